@@ -1,0 +1,108 @@
+// Stand-in for the MATLAB side of a MEX call, for tests and the runner.
+//
+// The host library exports the mx and mex calls of both name generations
+// (with and without the _700 suffix, mxCreateDoubleScalar and
+// mxCreateScalarDouble), so a plug-in of any build links against it. This
+// header is the host-side API: building and inspecting arrays, and running one
+// call with MATLAB's memory and error rules.
+#ifndef QUORVSUM_HOST_H
+#define QUORVSUM_HOST_H
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+typedef struct mx_array mxArray;
+
+namespace host {
+
+enum class mx_class {
+  double_, single, int8, uint8, int16, uint16, int32, uint32, int64, uint64,
+  logical, char_
+};
+
+// Bytes of one element of the class.
+std::size_t element_size(mx_class cls);
+
+// A zero-filled full array. dims has at least two entries (fewer are padded
+// with 1, as MATLAB does); trailing singleton dimensions beyond the second are
+// dropped, as MATLAB does.
+mxArray *make_array(mx_class cls, const std::vector<std::size_t> &dims,
+                    bool complex = false);
+// Full real double arrays filled from values, in storage order.
+mxArray *make_row(const std::vector<double> &values);
+mxArray *make_column(const std::vector<double> &values);
+mxArray *make_scalar(double value);
+// A sparse double (or, with cls, logical) m-by-n array holding the given
+// nonzeros in column-major order: rows[k], cols[k] and re[k] (im[k] when
+// complex) describe one stored element.
+mxArray *make_sparse(std::size_t m, std::size_t n,
+                     const std::vector<std::size_t> &rows,
+                     const std::vector<std::size_t> &cols,
+                     const std::vector<double> &re,
+                     const std::vector<double> &im = {},
+                     mx_class cls = mx_class::double_);
+// Frees an array made by the host or returned as an output of a call.
+void destroy_array(mxArray *array);
+
+mx_class class_of(const mxArray *array);
+std::vector<std::size_t> dims_of(const mxArray *array);
+bool is_complex(const mxArray *array);
+bool is_sparse(const mxArray *array);
+std::size_t element_count(const mxArray *array);
+// Real and imaginary storage: for a full array element_count elements of the
+// class, for a sparse one its stored nonzeros. imag_data is null when real.
+void *real_data(const mxArray *array);
+void *imag_data(const mxArray *array);
+// The real part of a full double array, in storage order.
+std::vector<double> doubles_of(const mxArray *array);
+
+// Where a call's mexPrintf output goes.
+enum class sink { buffer, standard_output, discard };
+
+struct call_record {
+  // Output slots 0 .. max(nlhs, 1) - 1, null where the plug-in left a slot
+  // empty; empty when the call failed. The caller owns them.
+  std::vector<mxArray *> outputs;
+  std::string printed;  // bytes printed, with sink::buffer
+  bool failed = false;
+  std::string error;    // message of mexErrMsgTxt or of the allocator
+  // Call-scoped blocks (mxCalloc not attached by mxSetPr, not freed) that
+  // were still allocated when the call returned; the host reclaims them.
+  std::size_t left_blocks = 0;
+  std::size_t left_bytes = 0;
+};
+
+using entry_fn = void (*)(int nlhs, mxArray *plhs[], int nrhs,
+                          const mxArray *prhs[]);
+
+// Runs one MEX call: the entry with nlhs and the inputs, under the call's
+// memory scope and error handler.
+call_record call(entry_fn entry, int nlhs,
+                 const std::vector<const mxArray *> &inputs,
+                 sink where = sink::buffer);
+
+// Runs body(context) as if it were the body of a MEX call: the same memory
+// scope, printing and error handling, with no inputs or outputs. For testing
+// the plug-in's internal routines one at a time. The body must not own
+// objects with destructors when it can end in an error.
+call_record run(void (*body)(void *context), void *context,
+                sink where = sink::buffer);
+
+// Caps the bytes that the call-scoped blocks of one call may hold at once;
+// a request beyond it ends the call with the out-of-memory error.
+// The default is no cap (only the system's own limit).
+void set_alloc_limit(std::size_t bytes);
+
+// Blocks and bytes the host holds in all: array data (inputs, outputs and
+// data orphaned when mxSetPr replaced it) and blocks of a running call.
+std::size_t live_blocks();
+std::size_t live_bytes();
+
+// The message of a failed allocation, as MATLAB words it.
+extern const char *const out_of_memory_message;
+
+}  // namespace host
+
+#endif

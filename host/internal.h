@@ -1,0 +1,138 @@
+// Private to the host: the array layout, the block registry and the state of
+// the running call, shared by the host's source files.
+#ifndef QUORVSUM_HOST_INTERNAL_H
+#define QUORVSUM_HOST_INTERNAL_H
+
+#include <csetjmp>
+#include <cstddef>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "host.h"
+
+#if defined(_WIN32)
+#define QV_HOST_EXPORT __declspec(dllexport)
+#else
+#define QV_HOST_EXPORT __attribute__((visibility("default")))
+#endif
+
+struct mx_array {
+  host::mx_class cls = host::mx_class::double_;
+  std::vector<std::size_t> dims;  // at least two entries
+  bool complex = false;
+  bool sparse = false;
+  // Null for an empty full array, as MATLAB gives for one.
+  void *real = nullptr;
+  void *imag = nullptr;
+  std::size_t *ir = nullptr;  // sparse: row of each stored element
+  std::size_t *jc = nullptr;  // sparse: n + 1 column starts
+  std::size_t nzmax = 0;
+  // The plug-in mxFree'd the data in place (before replacing it with
+  // mxSetPr): the pointer dangles and the array no longer owns it.
+  bool real_freed = false;
+  bool imag_freed = false;
+};
+
+// The C calls a plug-in resolves against the host, both name generations.
+extern "C" {
+typedef enum { mxREAL = 0, mxCOMPLEX = 1 } mxComplexity;
+
+QV_HOST_EXPORT void *mxCalloc(std::size_t n, std::size_t size);
+QV_HOST_EXPORT void mxFree(void *ptr);
+QV_HOST_EXPORT double *mxGetPr(const mxArray *array);
+QV_HOST_EXPORT std::size_t mxGetM(const mxArray *array);
+QV_HOST_EXPORT std::size_t mxGetN(const mxArray *array);
+QV_HOST_EXPORT int mxGetNumberOfDimensions(const mxArray *array);
+QV_HOST_EXPORT int mxGetNumberOfDimensions_700(const mxArray *array);
+QV_HOST_EXPORT bool mxIsDouble(const mxArray *array);
+QV_HOST_EXPORT bool mxIsComplex(const mxArray *array);
+QV_HOST_EXPORT mxArray *mxCreateDoubleMatrix(int m, int n, mxComplexity flag);
+QV_HOST_EXPORT mxArray *mxCreateDoubleMatrix_700(int m, int n,
+                                                 mxComplexity flag);
+QV_HOST_EXPORT void mxSetPr(mxArray *array, double *data);
+QV_HOST_EXPORT mxArray *mxCreateDoubleScalar(double value);
+QV_HOST_EXPORT mxArray *mxCreateScalarDouble(double value);
+
+QV_HOST_EXPORT int mexPrintf(const char *format, ...);
+[[noreturn]] QV_HOST_EXPORT void mexErrMsgTxt(const char *message);
+}
+
+namespace host::detail {
+
+// --- diagnostics (call.cpp) ---
+
+// Reports misuse of the host (a plug-in bug, or a test using the host
+// wrongly) on stderr and aborts: the host is a test harness.
+[[noreturn]] void misuse(const char *format, ...);
+
+// --- the running call (call.cpp) ---
+
+struct call_state {
+  bool active = false;
+  std::jmp_buf *jump = nullptr;  // where mexErrMsgTxt returns to
+  sink where = sink::buffer;
+  std::string printed;
+  std::string error;
+  std::vector<const mxArray *> inputs;
+  std::unordered_set<mx_array *> created;  // mx-created, not yet handed out
+  std::unordered_set<void *> scoped;       // live call-scoped blocks
+  std::size_t scoped_bytes = 0;
+};
+
+call_state &current();
+// Aborts with a diagnostic unless a call is running.
+void require_call(const char *who);
+// Ends the running call as failed with the message. Callers must have no
+// live objects with destructors: this longjmps past their frames.
+[[noreturn]] void end_call(const char *message);
+// end_call inside a call; outside one there is no call to end, so abort.
+[[noreturn]] void fail(const char *who, const char *message);
+
+// --- blocks (blocks.cpp) ---
+
+enum class block_kind { call_scoped, array_data, orphan };
+
+struct block {
+  std::size_t bytes = 0;
+  block_kind kind = block_kind::call_scoped;
+  mx_array *owner = nullptr;  // for array_data
+};
+
+// n * size, false when it overflows.
+bool checked_mul(std::size_t n, std::size_t size, std::size_t &out);
+// A zero-filled block; null when the system has no memory for it. A
+// zero-byte block still gets a unique address.
+void *new_block(std::size_t bytes, block_kind kind, mx_array *owner) noexcept;
+// A call-scoped block for mxCalloc; null on overflow, over the cap, or when
+// the system has no memory.
+void *new_call_block(std::size_t n, std::size_t size) noexcept;
+block *find_block(const void *ptr);
+void release_block(void *ptr);
+// The block becomes the array's data and leaves the call scope.
+void attach_block(void *ptr, mx_array *owner);
+// Array data that lost its array: kept, and counted, for good.
+void orphan_block(void *ptr);
+// Frees every call-scoped block of the running call.
+void release_call_blocks();
+
+// --- arrays (arrays.cpp) ---
+
+// Aborts with a diagnostic unless array is a live array of the host.
+mx_array *checked_array(const mxArray *array, const char *who);
+bool is_live_array(const mx_array *array);
+// A zero-filled full array with normalised dims; null when out of memory.
+mx_array *new_full_array(host::mx_class cls, std::vector<std::size_t> dims,
+                         bool complex) noexcept;
+// A real or complex m-by-n double array created by the plug-in: owned by
+// the running call if there is one. Null when out of memory.
+mx_array *new_call_matrix(std::size_t m, std::size_t n, bool complex) noexcept;
+// Frees the array and the data it still owns.
+void free_array(mx_array *array);
+// Bytes of data a full array needs, or of the stored elements of a sparse
+// one.
+std::size_t data_bytes(const mx_array *array);
+
+}  // namespace host::detail
+
+#endif

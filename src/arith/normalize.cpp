@@ -1,0 +1,65 @@
+#include <cmath>
+
+#include "arith/normalize_steps.h"
+#include "arith/pow2.h"
+#include "arith/quorvin.h"
+#include "gateway/mex_api.h"
+
+static bool all_zero(const double *v, int n) {
+  for (int i = 0; i < n; i++)
+    if (v[i] != 0.0) return false;
+  return true;
+}
+
+// The result of a sum whose segments all compare equal to zero.
+static double *zero_result(int n, int display) {
+  double *r = static_cast<double *>(mxCalloc(static_cast<size_t>(n) + 1, sizeof(double)));
+  if (display > 0) mexPrintf("csak nullak vannak! visszatérés");
+  return r;
+}
+
+// Moves every segment one place to the front while segment 0 is zero,
+// keeping the value. Returns false when the shifts leave only zeros, as
+// segments too small for the factor 2^-L underflow.
+static bool strip_leading_zeros(double *v, int n, int mant_length, bool second,
+                                int display) {
+  const double down = pow2(-mant_length);
+  while (v[0] == 0.0) {
+    if (display > 0) {
+      if (second) mexPrintf("(2)egy nulla a elejerol torolve és az exponensek javitva\n");
+      else mexPrintf("egy nulla a elejerol torolve és az exponensek javitva\n");
+    }
+    for (int i = 1; i < n; i++) v[i - 1] = v[i] * down;
+    v[n - 1] = 0;
+    if (all_zero(v, n)) return false;
+  }
+  return true;
+}
+
+static void list_decomposition(const double *m, const int *e, int n, int display) {
+  if (display <= 0) return;
+  for (int i = 0; i < n; i++) mexPrintf("mantissza(%d):  %.20f\n", i, m[i]);
+  for (int i = 0; i < n; i++) mexPrintf("exponens(%d):  %d\n", i, e[i]);
+}
+
+double *normalize(double *values, int count, int mant_length, int display) {
+  double *w = static_cast<double *>(mxCalloc(count, sizeof(double)));
+  if (all_zero(values, count)) return zero_result(count, display);
+  if (!strip_leading_zeros(values, count, mant_length, false, display))
+    return zero_result(count, display);
+
+  const int sign = values[0] < 0 ? -1 : 1;
+  if (display > 1) mexPrintf("Sign recognised:%d\n", sign);
+  double *m = split_mantissas(values, count, display);
+  int *e = split_exponents(values, count, display);
+  backward_pass(m, e, values, count, sign, mant_length, display);
+  list_decomposition(m, e, count, display);
+
+  for (int i = 0; i < count; i++) w[i] = std::ldexp(m[i], e[i]);
+  if (all_zero(w, count)) return zero_result(count, display);
+  if (!strip_leading_zeros(w, count, mant_length, true, display))
+    return zero_result(count, display);
+  const double *m2 = split_mantissas(w, count, display);
+  const int *e2 = split_exponents(w, count, display);
+  return carry_propagation(m2, e2, count, mant_length, display);
+}

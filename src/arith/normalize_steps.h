@@ -1,0 +1,15 @@
+// The two halves of normalization that have a file of their own.
+#ifndef QUORVSUM_NORMALIZE_STEPS_H
+#define QUORVSUM_NORMALIZE_STEPS_H
+
+// Sign and level correction from segment count - 1 up to segment 1, on the
+// decomposition m, e of the raw sum v with sign s (+1 or -1).
+void backward_pass(double *m, int *e, const double *v, int count, int sign,
+                   int mant_length, int display);
+
+// Carry propagation over the decomposition m, e of the work vector, whose
+// leading exponent is e[0]; returns the result of count + 1 segments.
+double *carry_propagation(const double *m, const int *e, int count,
+                          int mant_length, int display);
+
+#endif

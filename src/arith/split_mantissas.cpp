@@ -1,0 +1,16 @@
+#include <cmath>
+
+#include "arith/quorvin.h"
+#include "gateway/mex_api.h"
+
+double *split_mantissas(const double *segments, int count, int level) {
+  double *mantissas = static_cast<double *>(mxCalloc(count, sizeof(double)));
+  // frexp insists on somewhere to put the exponent, which is not wanted here.
+  int *scratch = static_cast<int *>(mxCalloc(1, sizeof(int)));
+  for (int i = 0; i < count; i++) {
+    mantissas[i] = std::frexp(segments[i], scratch);
+    if (level > 0) mexPrintf("man(%d):  %.20f\n", i, mantissas[i]);
+  }
+  mxFree(scratch);
+  return mantissas;
+}

@@ -1,0 +1,74 @@
+// The calls the plug-in makes into the host's matrix (mx) and MEX (mex)
+// interfaces, in the classic interface where sizes and dimension counts are
+// 32-bit ints. Which link name a call resolves to is chosen here, from the
+// build switches of build/variants.cmake, and nowhere else.
+#ifndef QUORVSUM_MEX_API_H
+#define QUORVSUM_MEX_API_H
+
+#if !defined(QV_NAMES_700) || !defined(QV_SCALAR_OLD_NAME)
+#error "build switches missing: configure through build/variants.cmake"
+#endif
+
+#if defined(QV_HOST_SDK_MEX_H) && QV_HOST_SDK_MEX_H
+
+// Octave (or any host with its own SDK): its header declares the same calls.
+#include <mex.h>
+
+#else
+
+#include <stddef.h>
+
+#ifdef __cplusplus
+#include <cstdbool>
+extern "C" {
+#endif
+
+typedef struct mx_array mxArray;
+typedef int mwSize;
+typedef enum { mxREAL = 0, mxCOMPLEX = 1 } mxComplexity;
+
+#if QV_NAMES_700
+#define mxCreateDoubleMatrix mxCreateDoubleMatrix_700
+#define mxGetNumberOfDimensions mxGetNumberOfDimensions_700
+#endif
+#if QV_SCALAR_OLD_NAME
+#define mxCreateDoubleScalar mxCreateScalarDouble
+#endif
+
+void *mxCalloc(size_t n, size_t size);
+void mxFree(void *ptr);
+double *mxGetPr(const mxArray *array);
+size_t mxGetM(const mxArray *array);
+size_t mxGetN(const mxArray *array);
+mwSize mxGetNumberOfDimensions(const mxArray *array);
+bool mxIsDouble(const mxArray *array);
+bool mxIsComplex(const mxArray *array);
+mxArray *mxCreateDoubleMatrix(mwSize m, mwSize n, mxComplexity flag);
+void mxSetPr(mxArray *array, double *data);
+mxArray *mxCreateDoubleScalar(double value);
+
+int mexPrintf(const char *format, ...);
+void mexErrMsgTxt(const char *message);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif
+
+#ifdef __cplusplus
+#define QV_EXTERN_C extern "C"
+#else
+#define QV_EXTERN_C
+#endif
+
+#if defined(_WIN32)
+#define QV_EXPORT __declspec(dllexport)
+#else
+#define QV_EXPORT __attribute__((visibility("default")))
+#endif
+
+QV_EXTERN_C QV_EXPORT void mexFunction(int nlhs, mxArray *plhs[], int nrhs,
+                                       const mxArray *prhs[]);
+
+#endif

@@ -1,0 +1,653 @@
+// The stand-in host: MATLAB's memory, ownership, printing and error rules as
+// a plug-in sees them through the mx and mex calls.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "host.h"
+
+// The host's C calls, declared as a plug-in of either name generation sees
+// them.
+extern "C" {
+typedef enum { mxREAL = 0, mxCOMPLEX = 1 } mxComplexity;
+void *mxCalloc(size_t n, size_t size);
+void mxFree(void *ptr);
+double *mxGetPr(const mxArray *array);
+size_t mxGetM(const mxArray *array);
+size_t mxGetN(const mxArray *array);
+int mxGetNumberOfDimensions(const mxArray *array);
+int mxGetNumberOfDimensions_700(const mxArray *array);
+bool mxIsDouble(const mxArray *array);
+bool mxIsComplex(const mxArray *array);
+mxArray *mxCreateDoubleMatrix(int m, int n, mxComplexity flag);
+mxArray *mxCreateDoubleMatrix_700(int m, int n, mxComplexity flag);
+void mxSetPr(mxArray *array, double *data);
+mxArray *mxCreateDoubleScalar(double value);
+mxArray *mxCreateScalarDouble(double value);
+int mexPrintf(const char *format, ...);
+void mexErrMsgTxt(const char *message);
+}
+
+namespace {
+
+using host::call_record;
+
+// Runs a lambda as the body of a call. A body that can end in an error must
+// hold no objects with destructors at that point.
+template <class F>
+call_record in_call(F &&body, host::sink where = host::sink::buffer) {
+  using body_t = std::remove_reference_t<F>;
+  return host::run([](void *f) { (*static_cast<body_t *>(f))(); }, &body, where);
+}
+
+void destroy_all(const call_record &record) {
+  for (mxArray *out : record.outputs) host::destroy_array(out);
+}
+
+bool all_zero(const void *data, std::size_t bytes) {
+  const auto *p = static_cast<const unsigned char *>(data);
+  for (std::size_t i = 0; i < bytes; i++)
+    if (p[i] != 0) return false;
+  return true;
+}
+
+// ---------------------------------------------------------------- mxCalloc
+
+TEST(Calloc, ZeroFilledAndCountedWhileTheCallRuns) {
+  std::size_t before_blocks = host::live_blocks();
+  std::size_t before_bytes = host::live_bytes();
+  call_record rec = in_call([&] {
+    // Dirty the heap first so zero-fill is not an accident of fresh pages.
+    void *dirty = mxCalloc(4096, 1);
+    std::memset(dirty, 0xAB, 4096);
+    mxFree(dirty);
+    void *p = mxCalloc(1000, 8);
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(all_zero(p, 8000));
+    EXPECT_EQ(host::live_blocks(), before_blocks + 1);
+    EXPECT_EQ(host::live_bytes(), before_bytes + 8000);
+  });
+  EXPECT_FALSE(rec.failed);
+  EXPECT_EQ(rec.left_blocks, 1u);
+  EXPECT_EQ(rec.left_bytes, 8000u);
+  EXPECT_EQ(host::live_blocks(), before_blocks);
+  EXPECT_EQ(host::live_bytes(), before_bytes);
+}
+
+TEST(Calloc, LeftBlocksCountOnlyWhatWasNotFreed) {
+  struct request { std::size_t n, size; bool freed; };
+  struct scenario {
+    std::vector<request> requests;
+    std::size_t left_blocks, left_bytes;
+  };
+  const std::vector<scenario> scenarios = {
+      {{}, 0, 0},
+      {{{3, 8, true}}, 0, 0},
+      {{{3, 8, false}}, 1, 24},
+      {{{10, 1, false}, {0, 8, false}, {4, 4, true}, {7, 2, false}}, 3, 24},
+      {{{0, 0, false}, {5, 0, false}}, 2, 0},
+  };
+  for (std::size_t s = 0; s < scenarios.size(); s++) {
+    const scenario &sc = scenarios[s];
+    std::size_t before = host::live_blocks();
+    call_record rec = in_call([&] {
+      for (const request &r : sc.requests) {
+        void *p = mxCalloc(r.n, r.size);
+        if (r.freed) mxFree(p);
+      }
+    });
+    EXPECT_EQ(rec.left_blocks, sc.left_blocks) << "scenario " << s;
+    EXPECT_EQ(rec.left_bytes, sc.left_bytes) << "scenario " << s;
+    EXPECT_EQ(host::live_blocks(), before) << "scenario " << s;
+  }
+}
+
+TEST(Calloc, ZeroSizeBlocksAreDistinctLiveAndFreeable) {
+  std::size_t before_blocks = host::live_blocks();
+  std::size_t before_bytes = host::live_bytes();
+  call_record rec = in_call([&] {
+    void *a = mxCalloc(0, 8);
+    void *b = mxCalloc(5, 0);
+    void *c = mxCalloc(0, 0);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    ASSERT_NE(c, nullptr);
+    EXPECT_NE(a, b);
+    EXPECT_NE(b, c);
+    EXPECT_NE(a, c);
+    EXPECT_EQ(host::live_blocks(), before_blocks + 3);
+    EXPECT_EQ(host::live_bytes(), before_bytes);
+    mxFree(a);
+    mxFree(b);
+    mxFree(c);
+    mxFree(nullptr);  // a no-op, as free(NULL)
+  });
+  EXPECT_FALSE(rec.failed);
+  EXPECT_EQ(rec.left_blocks, 0u);
+  EXPECT_EQ(host::live_blocks(), before_blocks);
+}
+
+// ---------------------------------------------------- running out of memory
+
+class OutOfMemory : public ::testing::Test {
+ protected:
+  void TearDown() override { host::set_alloc_limit(SIZE_MAX); }
+};
+
+struct oom_case {
+  const char *what;
+  std::size_t limit;
+  void (*body)(bool *reached_end);
+  bool fails;
+};
+
+void cap_exceeded(bool *end) {
+  mxCalloc(13, 8);  // 104 > 100
+  *end = true;
+}
+void cap_exceeded_in_sum(bool *end) {
+  mxCalloc(12, 8);
+  mxCalloc(1, 8);  // 96 + 8 > 100
+  *end = true;
+}
+void cap_exactly_met(bool *end) {
+  mxCalloc(10, 8);
+  mxCalloc(20, 1);  // 80 + 20 == 100
+  *end = true;
+}
+void freed_bytes_return(bool *end) {
+  mxFree(mxCalloc(12, 8));
+  mxCalloc(12, 8);
+  *end = true;
+}
+void attached_bytes_leave_the_call(bool *end) {
+  mxArray *a = mxCreateDoubleMatrix(12, 1, mxREAL);
+  mxFree(mxGetPr(a));
+  mxSetPr(a, static_cast<double *>(mxCalloc(12, 8)));
+  mxCalloc(12, 8);
+  *end = true;
+}
+void product_overflows(bool *end) {
+  mxCalloc(SIZE_MAX / 2 + 1, 2);  // wraps to 0 if unchecked
+  *end = true;
+}
+void beyond_the_system(bool *end) {
+  mxCalloc(SIZE_MAX / 8, 8);  // past PTRDIFF_MAX, which no calloc gives
+  *end = true;
+}
+void matrix_beyond_the_system(bool *end) {
+  mxCreateDoubleMatrix(INT_MAX, INT_MAX, mxCOMPLEX);
+  *end = true;
+}
+
+TEST_F(OutOfMemory, EndsTheCallWithMatlabsMessage) {
+  const std::vector<oom_case> cases = {
+      {"one request over the cap", 100, cap_exceeded, true},
+      {"live blocks add up", 100, cap_exceeded_in_sum, true},
+      {"the cap itself is allowed", 100, cap_exactly_met, false},
+      {"freed blocks no longer count", 100, freed_bytes_return, false},
+      {"mxSetPr data no longer counts", 100, attached_bytes_leave_the_call, false},
+      {"n * size overflow", SIZE_MAX, product_overflows, true},
+      {"more than the system can give", SIZE_MAX, beyond_the_system, true},
+      {"a matrix too large", SIZE_MAX, matrix_beyond_the_system, true},
+  };
+  for (const oom_case &c : cases) {
+    host::set_alloc_limit(c.limit);
+    std::size_t before = host::live_blocks();
+    bool reached_end = false;
+    call_record rec = in_call([&] { c.body(&reached_end); });
+    EXPECT_EQ(rec.failed, c.fails) << c.what;
+    EXPECT_EQ(reached_end, !c.fails) << c.what;
+    EXPECT_EQ(rec.error, c.fails ? host::out_of_memory_message : "") << c.what;
+    EXPECT_EQ(host::live_blocks(), before) << c.what;
+  }
+  EXPECT_STREQ(host::out_of_memory_message,
+               "Out of memory. Type HELP MEMORY for your options.");
+}
+
+// ------------------------------------------------------------ mexErrMsgTxt
+
+bool code_after_error_ran = false;
+
+void fails_midway(int, mxArray *plhs[], int, const mxArray *[]) {
+  plhs[0] = mxCreateDoubleMatrix(4, 4, mxCOMPLEX);
+  mxCalloc(100, 8);
+  mexPrintf("before ");
+  mexErrMsgTxt("stopped here");
+  code_after_error_ran = true;
+}
+
+TEST(ErrMsgTxt, EndsTheCallAndReclaimsEverything) {
+  std::size_t before_blocks = host::live_blocks();
+  std::size_t before_bytes = host::live_bytes();
+  code_after_error_ran = false;
+  call_record rec = host::call(fails_midway, 1, {});
+  EXPECT_TRUE(rec.failed);
+  EXPECT_EQ(rec.error, "stopped here");
+  EXPECT_FALSE(code_after_error_ran);
+  EXPECT_TRUE(rec.outputs.empty());
+  EXPECT_EQ(rec.printed, "before ");
+  EXPECT_EQ(host::live_blocks(), before_blocks);
+  EXPECT_EQ(host::live_bytes(), before_bytes);
+}
+
+void fails_with_message_in_a_block(int, mxArray *[], int, const mxArray *[]) {
+  auto *text = static_cast<char *>(mxCalloc(32, 1));
+  std::strcpy(text, "message in a block");
+  mexErrMsgTxt(text);  // the host frees the block after taking the text
+}
+
+void returns_one(int, mxArray *plhs[], int, const mxArray *[]) {
+  plhs[0] = mxCreateDoubleScalar(1);
+}
+
+TEST(ErrMsgTxt, MessageIsCopiedBeforeBlocksAreReleased) {
+  call_record rec = host::call(fails_with_message_in_a_block, 0, {});
+  EXPECT_TRUE(rec.failed);
+  EXPECT_EQ(rec.error, "message in a block");
+}
+
+TEST(ErrMsgTxt, NextCallRunsNormally) {
+  host::call(fails_midway, 1, {});
+  call_record rec = host::call(returns_one, 1, {});
+  EXPECT_FALSE(rec.failed);
+  EXPECT_EQ(rec.error, "");
+  ASSERT_EQ(rec.outputs.size(), 1u);
+  EXPECT_EQ(host::doubles_of(rec.outputs[0]), std::vector<double>{1});
+  destroy_all(rec);
+}
+
+TEST(ErrMsgTxt, NegativeMatrixSizeEndsTheCall) {
+  for (auto create : {mxCreateDoubleMatrix, mxCreateDoubleMatrix_700}) {
+    bool after = false;
+    call_record rec = in_call([&] {
+      create(-1, 2, mxREAL);
+      after = true;
+    });
+    EXPECT_TRUE(rec.failed);
+    EXPECT_FALSE(after);
+    EXPECT_FALSE(rec.error.empty());
+    EXPECT_NE(rec.error, host::out_of_memory_message);
+  }
+}
+
+// -------------------------------------------------------------- mexPrintf
+
+TEST(Printf, FormatsAsTheCLibrary) {
+  struct print_case { std::string expected; int (*print)(); };
+  const std::vector<print_case> cases = {
+      {"0.10000000000000000555", [] { return mexPrintf("%.20f", 0.1); }},
+      {"-1.00000000000000000000", [] { return mexPrintf("%.20f", -1.0); }},
+      {"\t3.szam: 0000000042|x\n",
+       [] { return mexPrintf("\t%d.szam: %.10d|%s\n", 3, 42, "x"); }},
+      // Windows-1250 bytes of a Hungarian trace pass through untouched.
+      {"\xe1tvitel \xf6sszead\xe1s \x80\xff",
+       [] { return mexPrintf("\xe1tvitel %s \x80\xff", "\xf6sszead\xe1s"); }},
+      {"", [] { return mexPrintf("%s", ""); }},
+  };
+  for (const print_case &c : cases) {
+    int returned = -2;
+    call_record rec = in_call([&] { returned = c.print(); });
+    EXPECT_EQ(rec.printed, c.expected);
+    EXPECT_EQ(returned, static_cast<int>(c.expected.size()));
+  }
+}
+
+TEST(Printf, LongOutputIsNotTruncated) {
+  std::string line(5000, 'x');
+  line[4999] = '\xe9';
+  int returned = 0;
+  call_record rec = in_call([&] {
+    returned = mexPrintf("[%s]%s", line.c_str(), line.c_str());
+  });
+  EXPECT_EQ(rec.printed, "[" + line + "]" + line);
+  EXPECT_EQ(returned, 10002);
+}
+
+TEST(Printf, SinksBufferDiscardOrWriteThrough) {
+  auto print_two = [] {
+    mexPrintf("one ");
+    mexPrintf("two %d\n", 2);
+  };
+  call_record buffered = in_call(print_two, host::sink::buffer);
+  EXPECT_EQ(buffered.printed, "one two 2\n");
+
+  testing::internal::CaptureStdout();
+  call_record discarded = in_call(print_two, host::sink::discard);
+  call_record written = in_call(print_two, host::sink::standard_output);
+  std::string stdout_text = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(discarded.printed, "");
+  EXPECT_EQ(written.printed, "");
+  EXPECT_EQ(stdout_text, "one two 2\n");
+}
+
+TEST(Printf, OutsideACallWritesToStandardOutput) {
+  testing::internal::CaptureStdout();
+  int returned = mexPrintf("%s=%.1f\n", "x", 0.5);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "x=0.5\n");
+  EXPECT_EQ(returned, 6);
+}
+
+// ----------------------------------------------------------------- mxSetPr
+
+enum class old_data { freed_before, freed_after, left };
+old_data old_data_fate = old_data::left;
+
+// Returns a 1x3 matrix whose data is a block of the call holding 1, 2, 3.
+void returns_block_as_data(int, mxArray *plhs[], int, const mxArray *[]) {
+  mxArray *out = mxCreateDoubleMatrix(1, 3, mxREAL);
+  auto *data = static_cast<double *>(mxCalloc(3, sizeof(double)));
+  for (int i = 0; i < 3; i++) data[i] = i + 1;
+  double *old = mxGetPr(out);
+  if (old_data_fate == old_data::freed_before) mxFree(old);
+  mxSetPr(out, data);
+  if (old_data_fate == old_data::freed_after) mxFree(old);
+  EXPECT_EQ(mxGetPr(out), data);
+  plhs[0] = out;
+}
+
+TEST(SetPr, BlockBecomesOutputDataAndOldDataIsOrphanedUnlessFreed) {
+  struct fate_case { old_data fate; std::size_t orphans; };
+  for (fate_case c : {fate_case{old_data::freed_before, 0},
+                      fate_case{old_data::freed_after, 0},
+                      fate_case{old_data::left, 1}}) {
+    old_data_fate = c.fate;
+    std::size_t before_blocks = host::live_blocks();
+    std::size_t before_bytes = host::live_bytes();
+    call_record rec = host::call(returns_block_as_data, 1, {});
+    ASSERT_FALSE(rec.failed) << rec.error;
+    EXPECT_EQ(rec.left_blocks, 0u);  // the block left the call scope
+    EXPECT_EQ(host::doubles_of(rec.outputs[0]), (std::vector<double>{1, 2, 3}));
+    EXPECT_EQ(host::live_blocks(), before_blocks + 1 + c.orphans);
+    destroy_all(rec);
+    // An orphan is the leak MATLAB would have: it stays for good.
+    EXPECT_EQ(host::live_blocks(), before_blocks + c.orphans);
+    EXPECT_EQ(host::live_bytes(), before_bytes + 24 * c.orphans);
+  }
+}
+
+void sets_data_of_a_dropped_array(int, mxArray *[], int, const mxArray *[]) {
+  mxArray *dropped = mxCreateDoubleMatrix(2, 2, mxREAL);
+  mxFree(mxGetPr(dropped));
+  mxSetPr(dropped, static_cast<double *>(mxCalloc(4, sizeof(double))));
+}
+
+TEST(SetPr, DataOfAnArrayNotReturnedGoesWithIt) {
+  std::size_t before = host::live_blocks();
+  call_record rec = host::call(sets_data_of_a_dropped_array, 1, {});
+  EXPECT_FALSE(rec.failed);
+  EXPECT_EQ(rec.left_blocks, 0u);
+  EXPECT_EQ(host::live_blocks(), before);
+}
+
+// ----------------------------------------------- arrays a call creates
+
+void creates_three_returns_one(int, mxArray *plhs[], int, const mxArray *[]) {
+  mxCreateDoubleMatrix(10, 10, mxCOMPLEX);
+  plhs[0] = mxCreateDoubleMatrix(2, 1, mxREAL);
+  mxCreateDoubleScalar(7);
+  mxCreateDoubleMatrix(0, 5, mxREAL);
+}
+
+TEST(CallArrays, OnlyOutputsSurviveTheCall) {
+  std::size_t before = host::live_blocks();
+  call_record rec = host::call(creates_three_returns_one, 1, {});
+  ASSERT_EQ(rec.outputs.size(), 1u);
+  EXPECT_EQ(host::dims_of(rec.outputs[0]), (std::vector<std::size_t>{2, 1}));
+  EXPECT_EQ(host::live_blocks(), before + 1);
+  destroy_all(rec);
+  EXPECT_EQ(host::live_blocks(), before);
+}
+
+void fills_first_and_third(int nlhs, mxArray *plhs[], int, const mxArray *[]) {
+  plhs[0] = mxCreateDoubleScalar(1);
+  if (nlhs >= 3) plhs[2] = mxCreateDoubleScalar(3);
+}
+
+TEST(CallArrays, SlotsFollowNlhsAndSlotOneExistsEvenForZero) {
+  struct slots_case { int nlhs; std::vector<bool> filled; };
+  for (const slots_case &c : {slots_case{0, {true}}, slots_case{1, {true}},
+                              slots_case{3, {true, false, true}}}) {
+    call_record rec = host::call(fills_first_and_third, c.nlhs, {});
+    ASSERT_EQ(rec.outputs.size(), c.filled.size()) << "nlhs " << c.nlhs;
+    for (std::size_t i = 0; i < c.filled.size(); i++)
+      EXPECT_EQ(rec.outputs[i] != nullptr, c.filled[i]) << "slot " << i;
+    destroy_all(rec);
+  }
+}
+
+void sums_inputs(int, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
+  double sum = 0;
+  for (int i = 0; i < nrhs; i++) {
+    const double *p = mxGetPr(prhs[i]);
+    for (std::size_t k = 0; k < mxGetM(prhs[i]) * mxGetN(prhs[i]); k++) sum += p[k];
+  }
+  plhs[0] = mxCreateScalarDouble(sum);
+}
+
+TEST(CallArrays, InputsReachTheEntryAndStayTheCallers) {
+  mxArray *a = host::make_row({1, 2, 3});
+  mxArray *b = host::make_column({10, 20});
+  call_record rec = host::call(sums_inputs, 1, {a, b});
+  EXPECT_EQ(host::doubles_of(rec.outputs[0]), std::vector<double>{36});
+  EXPECT_EQ(host::doubles_of(a), (std::vector<double>{1, 2, 3}));
+  destroy_all(rec);
+  host::destroy_array(a);
+  host::destroy_array(b);
+}
+
+// ------------------------------------------------ both name generations
+
+TEST(NameGenerations, GiveTheSameArrays) {
+  mxArray *made[2][3] = {};
+  call_record rec = in_call([&] {
+    made[0][0] = mxCreateDoubleMatrix(3, 4, mxCOMPLEX);
+    made[1][0] = mxCreateDoubleMatrix_700(3, 4, mxCOMPLEX);
+    made[0][1] = mxCreateDoubleMatrix(0, 2, mxREAL);
+    made[1][1] = mxCreateDoubleMatrix_700(0, 2, mxREAL);
+    made[0][2] = mxCreateDoubleScalar(-2.5);
+    made[1][2] = mxCreateScalarDouble(-2.5);
+    for (int k = 0; k < 3; k++) {
+      const mxArray *x = made[0][k], *y = made[1][k];
+      EXPECT_EQ(host::dims_of(x), host::dims_of(y)) << k;
+      EXPECT_EQ(mxIsComplex(x), mxIsComplex(y)) << k;
+      EXPECT_EQ(mxIsDouble(x), mxIsDouble(y)) << k;
+      EXPECT_EQ(mxGetNumberOfDimensions(x), mxGetNumberOfDimensions_700(y)) << k;
+      EXPECT_EQ(host::doubles_of(x), host::doubles_of(y)) << k;
+    }
+    EXPECT_EQ(host::doubles_of(made[0][0]), std::vector<double>(12, 0.0));
+    EXPECT_TRUE(all_zero(host::imag_data(made[1][0]), 12 * sizeof(double)));
+    EXPECT_EQ(mxGetPr(made[0][1]), nullptr);  // empty: null data
+    EXPECT_EQ(host::doubles_of(made[1][2]), std::vector<double>{-2.5});
+  });
+  EXPECT_FALSE(rec.failed);
+}
+
+// ------------------------------------------------------------- inspection
+
+TEST(Inspection, DimsArePaddedTrimmedAndReadByTheMxCalls) {
+  struct dims_case {
+    std::vector<std::size_t> given, dims;
+    std::size_t m, n;
+  };
+  const std::vector<dims_case> cases = {
+      {{}, {1, 1}, 1, 1},
+      {{5}, {5, 1}, 5, 1},
+      {{1, 1, 5}, {1, 1, 5}, 1, 5},
+      {{2, 3, 4}, {2, 3, 4}, 2, 12},
+      {{2, 3, 1, 1}, {2, 3}, 2, 3},
+      {{2, 1, 3, 1}, {2, 1, 3}, 2, 3},
+      {{2, 0, 4}, {2, 0, 4}, 2, 0},
+  };
+  for (const dims_case &c : cases) {
+    mxArray *a = host::make_array(host::mx_class::double_, c.given);
+    EXPECT_EQ(host::dims_of(a), c.dims);
+    EXPECT_EQ(mxGetM(a), c.m);
+    EXPECT_EQ(mxGetN(a), c.n);
+    EXPECT_EQ(mxGetNumberOfDimensions(a), static_cast<int>(c.dims.size()));
+    EXPECT_EQ(mxGetNumberOfDimensions_700(a), static_cast<int>(c.dims.size()));
+    EXPECT_EQ(host::element_count(a), c.m * c.n);
+    EXPECT_EQ(mxGetPr(a) == nullptr, c.m * c.n == 0);
+    host::destroy_array(a);
+  }
+}
+
+TEST(Inspection, ClassesHaveTheirSizesAndZeroedStorage) {
+  using host::mx_class;
+  struct class_case { mx_class cls; std::size_t size; };
+  const std::vector<class_case> cases = {
+      {mx_class::double_, 8}, {mx_class::single, 4}, {mx_class::int8, 1},
+      {mx_class::uint8, 1},   {mx_class::int16, 2},  {mx_class::uint16, 2},
+      {mx_class::int32, 4},   {mx_class::uint32, 4}, {mx_class::int64, 8},
+      {mx_class::uint64, 8},  {mx_class::logical, 1}, {mx_class::char_, 2},
+  };
+  for (const class_case &c : cases) {
+    std::size_t before = host::live_bytes();
+    mxArray *a = host::make_array(c.cls, {3, 5});
+    EXPECT_EQ(host::element_size(c.cls), c.size);
+    EXPECT_EQ(host::class_of(a), c.cls);
+    EXPECT_EQ(mxIsDouble(a), c.cls == mx_class::double_);
+    EXPECT_FALSE(mxIsComplex(a));
+    EXPECT_FALSE(host::is_sparse(a));
+    EXPECT_EQ(host::imag_data(a), nullptr);
+    EXPECT_EQ(mxGetPr(a), host::real_data(a));
+    EXPECT_TRUE(all_zero(host::real_data(a), 15 * c.size));
+    EXPECT_EQ(host::live_bytes(), before + 15 * c.size);
+    host::destroy_array(a);
+    EXPECT_EQ(host::live_bytes(), before);
+  }
+}
+
+TEST(Inspection, ComplexArraysHaveZeroedImaginaryStorage) {
+  std::size_t before = host::live_blocks();
+  mxArray *a = host::make_array(host::mx_class::int32, {2, 2}, true);
+  EXPECT_TRUE(mxIsComplex(a));
+  EXPECT_TRUE(host::is_complex(a));
+  ASSERT_NE(host::imag_data(a), nullptr);
+  EXPECT_NE(host::imag_data(a), host::real_data(a));
+  EXPECT_TRUE(all_zero(host::imag_data(a), 16));
+  EXPECT_EQ(host::live_blocks(), before + 2);
+  host::destroy_array(a);
+  EXPECT_EQ(host::live_blocks(), before);
+}
+
+TEST(Inspection, FilledMakersAndDoublesOf) {
+  mxArray *row = host::make_row({1, 2, 3});
+  mxArray *column = host::make_column({4, 5});
+  mxArray *scalar = host::make_scalar(-0.0);
+  mxArray *empty = host::make_row({});
+  EXPECT_EQ(host::dims_of(row), (std::vector<std::size_t>{1, 3}));
+  EXPECT_EQ(host::dims_of(column), (std::vector<std::size_t>{2, 1}));
+  EXPECT_EQ(host::dims_of(empty), (std::vector<std::size_t>{1, 0}));
+  EXPECT_EQ(host::doubles_of(column), (std::vector<double>{4, 5}));
+  EXPECT_TRUE(std::signbit(host::doubles_of(scalar)[0]));
+  EXPECT_TRUE(host::doubles_of(empty).empty());
+  mxArray *ints = host::make_array(host::mx_class::int8, {1, 1});
+  EXPECT_THROW(host::doubles_of(ints), std::invalid_argument);
+  for (mxArray *a : {row, column, scalar, empty, ints}) host::destroy_array(a);
+}
+
+TEST(Inspection, SparseArraysStoreTheirNonzeros) {
+  std::size_t before = host::live_blocks();
+  mxArray *s = host::make_sparse(3, 4, {0, 2, 1}, {0, 0, 3}, {1, 2, 3}, {4, 5, 6});
+  EXPECT_TRUE(host::is_sparse(s));
+  EXPECT_TRUE(mxIsDouble(s));
+  EXPECT_TRUE(mxIsComplex(s));
+  EXPECT_EQ(mxGetM(s), 3u);
+  EXPECT_EQ(mxGetN(s), 4u);
+  EXPECT_EQ(host::element_count(s), 12u);
+  const double *re = mxGetPr(s);
+  const auto *im = static_cast<const double *>(host::imag_data(s));
+  EXPECT_EQ(std::vector<double>(re, re + 3), (std::vector<double>{1, 2, 3}));
+  EXPECT_EQ(std::vector<double>(im, im + 3), (std::vector<double>{4, 5, 6}));
+  EXPECT_THROW(host::doubles_of(s), std::invalid_argument);
+
+  mxArray *mask = host::make_sparse(2, 2, {1}, {1}, {5}, {}, host::mx_class::logical);
+  EXPECT_EQ(host::class_of(mask), host::mx_class::logical);
+  EXPECT_EQ(*static_cast<const unsigned char *>(host::real_data(mask)), 1);
+  mxArray *none = host::make_sparse(2, 2, {}, {}, {});
+  EXPECT_NE(mxGetPr(none), nullptr);  // MATLAB keeps room for one element
+  for (mxArray *a : {s, mask, none}) host::destroy_array(a);
+  EXPECT_EQ(host::live_blocks(), before);
+}
+
+TEST(Inspection, SparseRejectsMalformedEntries) {
+  using rows_t = std::vector<std::size_t>;
+  struct bad_case { const char *what; rows_t rows, cols; std::vector<double> re, im; };
+  const std::vector<bad_case> cases = {
+      {"row out of range", {3}, {0}, {1}, {}},
+      {"column out of range", {0}, {4}, {1}, {}},
+      {"rows out of order", {2, 1}, {0, 0}, {1, 1}, {}},
+      {"columns out of order", {0, 0}, {2, 1}, {1, 1}, {}},
+      {"repeated element", {1, 1}, {2, 2}, {1, 1}, {}},
+      {"lists differ in length", {0, 1}, {0}, {1, 1}, {}},
+      {"imaginary list too short", {0, 1}, {0, 0}, {1, 1}, {1}},
+  };
+  std::size_t before = host::live_blocks();
+  for (const bad_case &c : cases)
+    EXPECT_ANY_THROW(host::make_sparse(3, 4, c.rows, c.cols, c.re, c.im)) << c.what;
+  EXPECT_ANY_THROW(host::make_sparse(2, 2, {}, {}, {}, {}, host::mx_class::int8));
+  EXPECT_EQ(host::live_blocks(), before);
+}
+
+// ------------------------------------- misuse the host stops loudly
+
+void returns_its_input(int, mxArray *plhs[], int, const mxArray *prhs[]) {
+  plhs[0] = const_cast<mxArray *>(prhs[0]);
+}
+
+void returns_freed_data(int, mxArray *plhs[], int, const mxArray *[]) {
+  plhs[0] = mxCreateDoubleMatrix(1, 1, mxREAL);
+  mxFree(mxGetPr(plhs[0]));
+}
+
+void nests_a_call(int, mxArray *[], int, const mxArray *[]) {
+  host::call(returns_one, 1, {});
+}
+
+TEST(MisuseDeathTest, AbortsWithADiagnostic) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  mxArray *input = host::make_scalar(1);
+  double on_stack = 0;
+  EXPECT_DEATH(in_call([&] { mxFree(&on_stack); }), "mxFree: .* not allocated");
+  EXPECT_DEATH(in_call([] {
+                 void *p = mxCalloc(1, 1);
+                 mxFree(p);
+                 mxFree(p);
+               }),
+               "mxFree: .* freed already");
+  EXPECT_DEATH(in_call([&] { mxFree(mxGetPr(input)); }),
+               "mxFree: .* did not create");
+  EXPECT_DEATH(mxCalloc(1, 1), "mxCalloc called outside a MEX call");
+  EXPECT_DEATH(mexErrMsgTxt("x"), "mexErrMsgTxt called outside a MEX call");
+  EXPECT_DEATH(in_call([] {
+                 mxArray *a = mxCreateDoubleMatrix(1, 1, mxREAL);
+                 mxArray *b = mxCreateDoubleMatrix(1, 1, mxREAL);
+                 mxSetPr(a, mxGetPr(b));
+               }),
+               "mxSetPr: .* not a block from mxCalloc");
+  EXPECT_DEATH(in_call([] {
+                 mxArray *a = mxCreateDoubleMatrix(1, 4, mxREAL);
+                 mxSetPr(a, static_cast<double *>(mxCalloc(3, sizeof(double))));
+               }),
+               "mxSetPr: .* too small");
+  EXPECT_DEATH(in_call([&] {
+                 mxSetPr(const_cast<mxArray *>(input),
+                         static_cast<double *>(mxCalloc(1, sizeof(double))));
+               }),
+               "mxSetPr: .* not an array the running call created");
+  EXPECT_DEATH(host::call(returns_its_input, 1, {input}),
+               "output 1 .* not an array the call created");
+  EXPECT_DEATH(host::call(returns_freed_data, 1, {}), "output 1 has data .* freed");
+  EXPECT_DEATH(host::call(nests_a_call, 0, {}), "nested");
+  EXPECT_DEATH(mxGetPr(reinterpret_cast<mxArray *>(&on_stack)), "not a live array");
+  host::destroy_array(input);
+}
+
+}  // namespace
