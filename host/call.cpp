@@ -120,6 +120,7 @@ call_record finish(bool returned, std::vector<mxArray *> &slots) {
   release_call_blocks();
   for (mx_array *array : call.created) free_array(array);
   record.printed = std::move(call.printed);
+  record.print_calls = call.print_calls;
   call = call_state{};
   return record;
 }

@@ -66,6 +66,7 @@ struct call_record {
   // empty; empty when the call failed. The caller owns them.
   std::vector<mxArray *> outputs;
   std::string printed;  // bytes printed, with sink::buffer
+  std::size_t print_calls = 0;  // mexPrintf calls made, whatever the sink
   bool failed = false;
   std::string error;    // message of mexErrMsgTxt or of the allocator
   // Call-scoped blocks (mxCalloc not attached by mxSetPr, not freed) that

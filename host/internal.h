@@ -47,6 +47,7 @@ QV_HOST_EXPORT int mxGetNumberOfDimensions(const mxArray *array);
 QV_HOST_EXPORT int mxGetNumberOfDimensions_700(const mxArray *array);
 QV_HOST_EXPORT bool mxIsDouble(const mxArray *array);
 QV_HOST_EXPORT bool mxIsComplex(const mxArray *array);
+QV_HOST_EXPORT bool mxIsSparse(const mxArray *array);
 QV_HOST_EXPORT mxArray *mxCreateDoubleMatrix(int m, int n, mxComplexity flag);
 QV_HOST_EXPORT mxArray *mxCreateDoubleMatrix_700(int m, int n,
                                                  mxComplexity flag);
@@ -73,6 +74,7 @@ struct call_state {
   std::jmp_buf *jump = nullptr;  // where mexErrMsgTxt returns to
   sink where = sink::buffer;
   std::string printed;
+  std::size_t print_calls = 0;
   std::string error;
   std::vector<const mxArray *> inputs;
   std::unordered_set<mx_array *> created;  // mx-created, not yet handed out

@@ -47,6 +47,7 @@ extern "C" {
 
 int mexPrintf(const char *format, ...) {
   if (!format) misuse("mexPrintf: null format");
+  current().print_calls++;
   std::string text;
   va_list args;
   va_start(args, format);

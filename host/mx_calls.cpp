@@ -100,6 +100,10 @@ bool mxIsComplex(const mxArray *array) {
   return checked_array(array, "mxIsComplex")->complex;
 }
 
+bool mxIsSparse(const mxArray *array) {
+  return checked_array(array, "mxIsSparse")->sparse;
+}
+
 mxArray *mxCreateDoubleMatrix(int m, int n, mxComplexity flag) {
   return create_matrix("mxCreateDoubleMatrix", m, n, flag);
 }

@@ -43,6 +43,9 @@ size_t mxGetN(const mxArray *array);
 mwSize mxGetNumberOfDimensions(const mxArray *array);
 bool mxIsDouble(const mxArray *array);
 bool mxIsComplex(const mxArray *array);
+// Only to refuse sparse operands and settings, whose data is not one dense
+// run of doubles.
+bool mxIsSparse(const mxArray *array);
 mxArray *mxCreateDoubleMatrix(mwSize m, mwSize n, mxComplexity flag);
 void mxSetPr(mxArray *array, double *data);
 mxArray *mxCreateDoubleScalar(double value);

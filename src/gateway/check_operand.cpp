@@ -1,0 +1,31 @@
+#include "gateway/gateway.h"
+
+bool check_operand(const mxArray *operand, int count) {
+  if (mxGetNumberOfDimensions(operand) != 2) return false;
+  if (!mxIsDouble(operand) || mxIsComplex(operand)) return false;
+  if (count < 0) return false;
+  const size_t rows = mxGetM(operand), columns = mxGetN(operand);
+  const size_t n = static_cast<size_t>(count);
+  return (rows == n && columns == 1) || (rows == 1 && columns == n);
+}
+
+// Operand a must hold its segments densely, and b at least elem_count of
+// them, all read as doubles; b's shape is free and it is not read when there
+// are no segments.
+bool check_operand_layout(const mxArray *a, const mxArray *b, int elem_count) {
+  if (mxIsSparse(a)) {
+    mexErrMsgTxt("Input[0] must be a full array, not a sparse one");
+    return false;
+  }
+  if (elem_count > max_elem_count) {
+    mexErrMsgTxt("Input[3] (elem_count) must be at most 1073741823");
+    return false;
+  }
+  if (elem_count > 0 &&
+             (!mxIsDouble(b) || mxIsSparse(b) ||
+              mxGetM(b) * mxGetN(b) < static_cast<size_t>(elem_count))) {
+    mexErrMsgTxt("Input[1] must be a full double array of at least elem_count elements");
+    return false;
+  }
+  return true;
+}

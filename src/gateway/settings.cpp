@@ -1,0 +1,30 @@
+#include "gateway/gateway.h"
+
+int setting_to_int(double value) {
+  // Compared as doubles first: converting a double outside the int range is
+  // undefined, and NaN fails both tests.
+  if (value > -2147483649.0 && value < 2147483648.0) return static_cast<int>(value);
+  return -2147483647 - 1;
+}
+
+int read_setting(const mxArray *input, int position) {
+  static const char *const refusals[] = {
+      "Input[2] (mant_length) must be a non-empty full double array",
+      "Input[3] (elem_count) must be a non-empty full double array",
+      "Input[4] (display) must be a non-empty full double array",
+  };
+  if (!mxIsDouble(input) || mxIsSparse(input) || mxGetM(input) * mxGetN(input) == 0) {
+    mexErrMsgTxt(refusals[position - 3]);
+    return 0;  // not reached: the error ends the call
+  }
+  return setting_to_int(mxGetPr(input)[0]);
+}
+
+bool check_mant_length(int mant_length) {
+  // Rows of the raw sum's picture are twice mant_length wide.
+  if (mant_length < 1 || mant_length > max_mant_length) {
+    mexErrMsgTxt("Input[2] (mant_length) must be a whole number from 1 to 1073741823");
+    return false;
+  }
+  return true;
+}

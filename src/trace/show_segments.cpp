@@ -1,0 +1,17 @@
+#include "arith/quorvin.h"
+#include "gateway/mex_api.h"
+#include "trace/picture.h"
+
+void show_segments(const double *values, int count, int row_bits, int indent_step,
+                   int display) {
+  const double *m = split_mantissas(values, count, lower_level(display));
+  const int *e = split_exponents(values, count, lower_level(display));
+  const unsigned char *bits = bit_matrix(m, e, count, row_bits);
+  const size_t width = row_bits > 0 ? static_cast<size_t>(row_bits) : 0;
+  for (int i = 0; i < count; i++) {
+    // A row whose exponent exceeds segment 0's starts that much further left.
+    const int d = e[0] - e[i];
+    const long long spaces = static_cast<long long>(indent_step) * i + (d < 0 ? d : 0);
+    print_bit_row(bits, static_cast<size_t>(i) * width, spaces, row_bits);
+  }
+}
