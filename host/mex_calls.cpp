@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "glibc_format.h"
 #include "internal.h"
 
 using namespace host::detail;
@@ -12,6 +13,9 @@ namespace {
 // The formatted bytes, at any length; false when the format is bad or
 // there is no memory for the text.
 bool format_all(std::string &text, const char *format, va_list args) {
+#ifdef _WIN32
+  return format_like_glibc(text, format, args);  // as the Linux host prints
+#endif
   va_list again;
   va_copy(again, args);
   int length = std::vsnprintf(nullptr, 0, format, again);

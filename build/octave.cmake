@@ -1,0 +1,84 @@
+# The plug-in for GNU Octave: octave/quorvsum.mex in the build folder, made
+# by mkoctfile --mex from the plug-in's sources with the "octave" switches,
+# and the help text quorvsum.m beside it (Octave takes a function's help
+# from the .m file next to its .mex).
+#
+# Included from the top-level CMakeLists.txt after src/, whose sources it
+# compiles, and before tests/, whose Octave tests look for quorvsum_octave.
+
+find_program(QUORVSUM_MKOCTFILE mkoctfile)
+if(QUORVSUM_MKOCTFILE)
+  set(quorvsum_octave_default ON)
+else()
+  set(quorvsum_octave_default OFF)
+endif()
+option(QUORVSUM_OCTAVE "Build the plug-in for GNU Octave (needs mkoctfile)"
+       ${quorvsum_octave_default})
+
+if(NOT QUORVSUM_MKOCTFILE)
+  message(STATUS "Octave plug-in: mkoctfile not found, skipped "
+                 "(Debian: octave-dev)")
+  return()
+endif()
+if(NOT QUORVSUM_OCTAVE)
+  message(STATUS "Octave plug-in: off")
+  return()
+endif()
+
+set(QUORVSUM_OCTAVE_DIR ${CMAKE_BINARY_DIR}/octave)
+set(quorvsum_octave_mex ${QUORVSUM_OCTAVE_DIR}/quorvsum.mex)
+set(quorvsum_octave_help ${QUORVSUM_OCTAVE_DIR}/quorvsum.m)
+
+# mkoctfile takes the compiler flags from CXXFLAGS in its environment, and
+# that replaces its own defaults: keep those, then add the project's warning
+# set (with -Werror when asked), the language level, and the conversion of
+# the UTF-8 literals to Windows-1250 bytes. Only the -W options are taken
+# over: a sanitizer, say, would need its runtime inside Octave to load.
+# Octave's headers compile clean under the full set, so nothing is silenced.
+execute_process(COMMAND ${QUORVSUM_MKOCTFILE} -p CXXFLAGS
+                OUTPUT_VARIABLE quorvsum_octave_cxxflags
+                OUTPUT_STRIP_TRAILING_WHITESPACE)
+get_directory_property(quorvsum_warning_options DIRECTORY ${CMAKE_SOURCE_DIR}
+                       COMPILE_OPTIONS)
+list(FILTER quorvsum_warning_options INCLUDE REGEX "^-W")
+list(JOIN quorvsum_warning_options " " quorvsum_warning_options)
+string(APPEND quorvsum_octave_cxxflags
+       " -std=c++17 ${quorvsum_warning_options} -fexec-charset=CP1250")
+
+quorvsum_variant_definitions(octave quorvsum_octave_defs)
+list(TRANSFORM quorvsum_octave_defs PREPEND -D)
+
+file(GLOB quorvsum_octave_headers CONFIGURE_DEPENDS
+     ${CMAKE_SOURCE_DIR}/src/*/*.h)
+
+# The command line lives in this file, rewritten only when it changes: a
+# new flag or switch then rebuilds the plug-in like a changed source does.
+set(quorvsum_octave_stamp ${CMAKE_CURRENT_BINARY_DIR}/quorvsum_octave.flags)
+file(CONFIGURE OUTPUT ${quorvsum_octave_stamp}
+     CONTENT "${quorvsum_octave_cxxflags}\n${quorvsum_octave_defs}\n"
+     @ONLY)
+
+add_custom_command(
+  OUTPUT ${quorvsum_octave_mex}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${QUORVSUM_OCTAVE_DIR}
+  COMMAND ${CMAKE_COMMAND} -E env "CXXFLAGS=${quorvsum_octave_cxxflags}"
+          ${QUORVSUM_MKOCTFILE} --mex -o ${quorvsum_octave_mex}
+          -I${CMAKE_SOURCE_DIR}/src ${quorvsum_octave_defs}
+          ${QUORVSUM_PLUGIN_SOURCES}
+  DEPENDS ${QUORVSUM_PLUGIN_SOURCES} ${quorvsum_octave_headers}
+          ${quorvsum_octave_stamp}
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+  COMMENT "Building the Octave plug-in octave/quorvsum.mex"
+  VERBATIM)
+
+add_custom_command(
+  OUTPUT ${quorvsum_octave_help}
+  COMMAND ${CMAKE_COMMAND} -E copy
+          ${CMAKE_SOURCE_DIR}/src/gateway/quorvsum.m ${quorvsum_octave_help}
+  DEPENDS ${CMAKE_SOURCE_DIR}/src/gateway/quorvsum.m
+  COMMENT "Copying the help text beside the Octave plug-in"
+  VERBATIM)
+
+add_custom_target(quorvsum_octave ALL
+                  DEPENDS ${quorvsum_octave_mex} ${quorvsum_octave_help})
+message(STATUS "Octave plug-in: ${quorvsum_octave_mex}")

@@ -1,0 +1,41 @@
+// MATLAB-style literals, as the runner takes its inputs on the command line:
+//
+//   22  -3.5  1e-5  Inf  -Inf  NaN  -0     scalars (NaN has MATLAB's bits,
+//                                           fff8000000000000)
+//   0x1p-22  -0x1.8p+1                      hex floats (the p exponent is
+//                                           required)
+//   hex2num('fff8000000000000')             exact bits, right-padded with 0
+//   [1.5 0.25 0]  [1, 2; 3, 4]  [1;2;3]  [] matrices of those scalars
+//   'text'                                  char row (bytes taken as codes)
+//   single(X) double(X) int8(X) ... uint64(X) logical(X)
+//   complex(RE, IM)  sparse(X)  zeros(M, N, ...)
+//
+// Conversions follow MATLAB: integers round half away from zero, saturate
+// and take NaN to 0; logical takes nonzero to 1 and refuses NaN.
+#ifndef QUORVSUM_LITERAL_H
+#define QUORVSUM_LITERAL_H
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "host.h"
+
+namespace tools {
+
+struct literal_error : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+struct array_deleter {
+  void operator()(mxArray *array) const { host::destroy_array(array); }
+};
+using array_ptr = std::unique_ptr<mxArray, array_deleter>;
+
+// A new host array holding the literal's value. Throws literal_error for
+// text that is not a literal of the forms above.
+array_ptr parse_literal(const std::string &text);
+
+}  // namespace tools
+
+#endif

@@ -1,0 +1,51 @@
+// Loading a plug-in module by file name, and the few other things the runner
+// needs from the operating system. Everything that differs between POSIX and
+// Windows lives in plugin.cpp.
+#ifndef QUORVSUM_PLUGIN_H
+#define QUORVSUM_PLUGIN_H
+
+#include <stdexcept>
+#include <string>
+
+#include "host.h"
+
+namespace tools {
+
+struct plugin_error : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// A loaded module and its mexFunction; unloaded when destroyed.
+class plugin {
+ public:
+  // Throws plugin_error when the file cannot be loaded or has no
+  // mexFunction.
+  explicit plugin(const std::string &file);
+  ~plugin();
+  plugin(const plugin &) = delete;
+  plugin &operator=(const plugin &) = delete;
+
+  host::entry_fn entry() const { return entry_; }
+
+ private:
+  void *handle_ = nullptr;
+  host::entry_fn entry_ = nullptr;
+};
+
+// The plug-in file of a build variant (mexw32, dll-marker, dll-plain,
+// mexw64) as the build lays it out: plugins/<variant>/ beside bin/, where
+// the runner is. runner_dir is the runner's folder.
+std::string variant_plugin_file(const std::string &runner_dir,
+                                const std::string &variant);
+
+// The folder of the running executable; the folder part of argv0 when the
+// system cannot tell.
+std::string executable_dir(const char *argv0);
+
+// Makes stdout and stderr pass bytes unchanged (Windows would otherwise
+// turn "\n" into "\r\n").
+void use_binary_output();
+
+}  // namespace tools
+
+#endif

@@ -1,0 +1,203 @@
+// quorvsum-run: one call of a quorvsum plug-in through the stand-in host,
+// with MATLAB-style literals as its inputs. Prints the call's trace bytes,
+// then the outputs as Octave displays `r = quorvsum(...)` (or writes their
+// bits to a file).
+//
+// Exit status: 0 done, 1 the call raised an error (its message on stderr),
+// 2 bad command line, bad literal, or a plug-in that cannot be loaded.
+#include <cstdio>
+#include <new>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "display.h"
+#include "host.h"
+#include "literal.h"
+#include "plugin.h"
+
+namespace {
+
+using tools::array_ptr;
+
+const char usage_line[] =
+    "usage: quorvsum-run [--nargout K] [--variant V | --plugin FILE] "
+    "[--hex-out FILE] [INPUT...]\n";
+
+const char help_text[] =
+    "Calls quorvsum once with the INPUTs and shows its trace and outputs.\n"
+    "\n"
+    "  --nargout K     outputs requested, 0 to 3 (default 1)\n"
+    "  --variant V     mexw32 (default), dll-marker, dll-plain or mexw64\n"
+    "  --plugin FILE   load FILE instead of the variant's plug-in\n"
+    "  --hex-out FILE  write each output's bits to FILE, one line per output,\n"
+    "                  instead of displaying them\n"
+    "  --help          this text\n"
+    "\n"
+    "INPUTs are MATLAB literals: 22, -0, Inf, NaN, 0x1p-22, [1.5 0.25 0 0 0],\n"
+    "[1;2], hex2num('fff8000000000000'), 'text', zeros(1,1,5), single(X),\n"
+    "int8(X) ... uint64(X), logical(X), complex(RE, IM), sparse(X).\n";
+
+// What MATLAB says when a requested output slot is left empty.
+const char unassigned_message[] =
+    "One or more output arguments not assigned during call to \"quorvsum\".";
+
+struct usage_error : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+struct options {
+  int nargout = 1;
+  std::string variant = "mexw32";
+  std::string plugin_file;
+  std::string hex_out;
+  bool help = false;
+  std::vector<std::string> inputs;
+};
+
+int nargout_of(const std::string &text) {
+  if (text.size() != 1 || text[0] < '0' || text[0] > '3')
+    throw usage_error("--nargout takes 0, 1, 2 or 3, not '" + text + "'");
+  return text[0] - '0';
+}
+
+std::string variant_of(const std::string &text) {
+  for (const char *known : {"mexw32", "dll-marker", "dll-plain", "mexw64"})
+    if (text == known) return text;
+  throw usage_error("unknown variant '" + text + "'");
+}
+
+void set_option(options &o, const std::string &name, const std::string &value) {
+  if (name == "--nargout") {
+    o.nargout = nargout_of(value);
+  } else if (name == "--variant") {
+    o.variant = variant_of(value);
+  } else if (name == "--plugin") {
+    o.plugin_file = value;
+  } else {
+    o.hex_out = value;
+  }
+}
+
+// Options begin with "--", which no literal does ("-3.5" is an input); each
+// takes its value as the next argument or after '='.
+options parsed(int argc, char **argv) {
+  options o;
+  for (int k = 1; k < argc; k++) {
+    std::string arg = argv[k];
+    if (arg.compare(0, 2, "--") != 0) {
+      o.inputs.push_back(arg);
+      continue;
+    }
+    std::size_t eq = arg.find('=');
+    std::string name = arg.substr(0, eq);
+    if (name == "--help" && eq == std::string::npos) {
+      o.help = true;
+      continue;
+    }
+    if (name != "--nargout" && name != "--variant" && name != "--plugin" &&
+        name != "--hex-out")
+      throw usage_error("unknown option '" + arg + "'");
+    if (eq == std::string::npos && k + 1 >= argc)
+      throw usage_error(name + " needs a value");
+    set_option(o, name,
+               eq == std::string::npos ? argv[++k] : arg.substr(eq + 1));
+  }
+  return o;
+}
+
+void write_out(std::FILE *stream, const std::string &text) {
+  std::fwrite(text.data(), 1, text.size(), stream);
+}
+
+std::string output_name(std::size_t slot, int nargout) {
+  if (slot == 0) return nargout == 0 ? "ans" : "r";
+  if (slot == 1) return "n";
+  return "out" + std::to_string(slot + 1);
+}
+
+void show(const std::vector<array_ptr> &outputs, int nargout) {
+  for (std::size_t k = 0; k < outputs.size(); k++)
+    if (outputs[k])
+      write_out(stdout,
+                tools::display(output_name(k, nargout), outputs[k].get()));
+}
+
+bool write_hex(const std::string &file, const std::vector<array_ptr> &outputs) {
+  std::FILE *f = std::fopen(file.c_str(), "wb");
+  if (!f) return false;
+  bool ok = true;
+  for (const array_ptr &out : outputs) {
+    if (!out) continue;
+    std::string line = tools::hex_line(out.get()) + "\n";
+    ok = std::fwrite(line.data(), 1, line.size(), f) == line.size() && ok;
+  }
+  return std::fclose(f) == 0 && ok;
+}
+
+// A stale file from an earlier run must not pass for this call's outputs.
+int call_failed(const std::string &message, const options &o) {
+  write_out(stderr, message + "\n");
+  if (!o.hex_out.empty()) std::remove(o.hex_out.c_str());
+  return 1;
+}
+
+std::string plugin_file(const options &o, const char *argv0) {
+  if (!o.plugin_file.empty()) return o.plugin_file;
+  return tools::variant_plugin_file(tools::executable_dir(argv0), o.variant);
+}
+
+int run(const options &o, const char *argv0) {
+  std::vector<array_ptr> inputs;
+  for (const std::string &text : o.inputs)
+    inputs.push_back(tools::parse_literal(text));
+  tools::plugin module(plugin_file(o, argv0));
+  std::vector<const mxArray *> prhs;
+  for (const array_ptr &input : inputs) prhs.push_back(input.get());
+
+  host::call_record record =
+      host::call(module.entry(), o.nargout, prhs, host::sink::standard_output);
+  std::vector<array_ptr> outputs;
+  for (mxArray *out : record.outputs) outputs.emplace_back(out);
+  if (record.failed) return call_failed(record.error, o);
+  for (int k = 0; k < o.nargout; k++)
+    if (!outputs[static_cast<std::size_t>(k)])
+      return call_failed(unassigned_message, o);
+
+  if (o.hex_out.empty()) {
+    show(outputs, o.nargout);
+  } else if (!write_hex(o.hex_out, outputs)) {
+    write_out(stderr, "quorvsum-run: cannot write " + o.hex_out + "\n");
+    return 2;
+  }
+  return 0;
+}
+
+int syntax_error(const std::string &message) {
+  write_out(stderr, "quorvsum-run: " + message + "\n" + usage_line);
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  tools::use_binary_output();
+  try {
+    options o = parsed(argc, argv);
+    if (o.help) {
+      write_out(stdout, std::string(usage_line) + help_text);
+      return 0;
+    }
+    return run(o, argv[0]);
+  } catch (const usage_error &e) {
+    return syntax_error(e.what());
+  } catch (const tools::literal_error &e) {
+    return syntax_error(e.what());
+  } catch (const std::bad_alloc &) {
+    write_out(stderr, "quorvsum-run: not enough memory for the inputs\n");
+    return 2;
+  } catch (const std::exception &e) {
+    write_out(stderr, std::string("quorvsum-run: ") + e.what() + "\n");
+    return 2;
+  }
+}

@@ -1,0 +1,79 @@
+% QUORVSUM  Normalized sum of two Quorvin numbers.
+%
+%   r = quorvsum(a, b)
+%   r = quorvsum(a, b, mant_length, elem_count, display)
+%   [r, n] = quorvsum(...)
+%   quorvsum(...)
+%
+%   A Quorvin number is a vector of doubles, segment 0 first, whose value is
+%   segment(1) + segment(2)*2^-L + segment(3)*2^-2L + ..., L = mant_length.
+%   quorvsum aligns a and b by the exponents of their first segments, adds
+%   them segment by segment and returns the sum in normal form, one segment
+%   longer than the raw sum.
+%
+%   Called with no output, quorvsum prints the full trace (level 4, whatever
+%   display says) and leaves the sum in ans.
+%
+%   Inputs
+%     a            real double 1-by-N or N-by-1 vector, N = elem_count.
+%     b            double array of at least N elements; its first N
+%                  elements in storage (column) order are used, whatever
+%                  its shape.
+%     mant_length  bits per segment, 1 to 1073741823 (default 22).
+%     elem_count   N, the number of segments (default 5).
+%     display      trace level (default 0).
+%   The last three may be given in order from the left; a setting is the
+%   first element of a non-empty full double array, truncated toward zero.
+%   NaN, and values outside the int range, read as -2147483648.
+%
+%   Outputs
+%     r  the normalized sum, a 1-by-(len+1) double row, len being the
+%        length of the raw sum: r has N+1 segments when a or b is zero,
+%        2N when a and b overlap, and N+q+1 when their leading segments
+%        lie q >= N segments apart.
+%     n  numel(r), as a double scalar.
+%
+%   Display levels
+%     0 or below  silent.
+%     1           banners ("first:", "second:", "after raw addition:",
+%                 "normalizing:", "after normalization:"), the bit-row
+%                 pictures of the segment mantissas and the normalization
+%                 trace.
+%     2           adds the mantissa and exponent lists, the sign line and
+%                 every step of the carry propagation.
+%     3 and above adds the trace of the raw addition itself.
+%   The trace is Hungarian and printed in Windows-1250 bytes.
+%
+%   Errors (checked in this order; Octave shows each after "quorvsum: ")
+%     More than two outputs:
+%       Two or one output argument required or none to just display
+%     Fewer than two or more than five inputs (the first line ends in a
+%     space; each further line is a tab, a space and the item):
+%       Must be 2,3,4 or 5 argument.
+%         1--> one ot the Quorvin array
+%         2--> the other Quorvin array
+%         optional 3--> the numbers of the mantissa (degault is 22)
+%         optional 4--> the number of the elemnets in the Quorvins. (default value is 5)
+%         optional 5--> display
+%     A setting that is not a non-empty full double array:
+%       Input[2] (mant_length) must be a non-empty full double array
+%       Input[3] (elem_count) must be a non-empty full double array
+%       Input[4] (display) must be a non-empty full double array
+%     a not a real double 2-D vector of elem_count elements (or elem_count
+%     negative):
+%       Input[0] must be a Quorvin format number
+%     a sparse:
+%       Input[0] must be a full array, not a sparse one
+%     elem_count too large:
+%       Input[3] (elem_count) must be at most 1073741823
+%     b not double, sparse or too short (not checked when elem_count is 0):
+%       Input[1] must be a full double array of at least elem_count elements
+%     mant_length out of range:
+%       Input[2] (mant_length) must be a whole number from 1 to 1073741823
+%
+%   Builds
+%     The GNU Octave build (quorvsum.mex) uses the current normalizer with
+%     IEEE comparisons of NaN, like the 32-bit .mexw32 build.
+%
+%   Example
+%     [r, n] = quorvsum([1.5 0.25 0 0 0], [0.75 0 0 0 0])

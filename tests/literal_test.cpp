@@ -1,0 +1,220 @@
+// The runner's MATLAB-style literals: class, size, flags and the exact bits
+// of every element, and the text that is refused.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "display.h"
+#include "literal.h"
+
+namespace {
+
+using host::mx_class;
+using tools::parse_literal;
+
+struct full_case {
+  const char *text;
+  mx_class cls;
+  std::vector<std::size_t> dims;
+  const char *bits;  // real parts, then imaginary parts
+  bool complex = false;
+};
+
+const char zeros5[] =
+    "0000000000000000 0000000000000000 0000000000000000 0000000000000000 0000000000000000";
+
+const full_case full_cases[] = {
+    // scalars
+    {"22", mx_class::double_, {1, 1}, "4036000000000000"},
+    {" -3.5 ", mx_class::double_, {1, 1}, "c00c000000000000"},
+    {"1e-5", mx_class::double_, {1, 1}, "3ee4f8b588e368f1"},
+    {"0.1", mx_class::double_, {1, 1}, "3fb999999999999a"},
+    {".5", mx_class::double_, {1, 1}, "3fe0000000000000"},
+    {"5.", mx_class::double_, {1, 1}, "4014000000000000"},
+    {"+2E+1", mx_class::double_, {1, 1}, "4034000000000000"},
+    {"1e400", mx_class::double_, {1, 1}, "7ff0000000000000"},
+    {"-1e-400", mx_class::double_, {1, 1}, "8000000000000000"},
+    {"Inf", mx_class::double_, {1, 1}, "7ff0000000000000"},
+    {"-inf", mx_class::double_, {1, 1}, "fff0000000000000"},
+    {"NaN", mx_class::double_, {1, 1}, "fff8000000000000"},
+    {"-NaN", mx_class::double_, {1, 1}, "7ff8000000000000"},
+    {"-0", mx_class::double_, {1, 1}, "8000000000000000"},
+    {"+0", mx_class::double_, {1, 1}, "0000000000000000"},
+    {"0x1p-22", mx_class::double_, {1, 1}, "3e90000000000000"},
+    {"-0x1.8p+1", mx_class::double_, {1, 1}, "c008000000000000"},
+    {"0X.8P1", mx_class::double_, {1, 1}, "3ff0000000000000"},
+    {"hex2num('fff8000000000000')", mx_class::double_, {1, 1}, "fff8000000000000"},
+    {"hex2num('7FF0000000000001')", mx_class::double_, {1, 1}, "7ff0000000000001"},
+    {"hex2num('3ff')", mx_class::double_, {1, 1}, "3ff0000000000000"},
+    {"-hex2num('0000000000000001')", mx_class::double_, {1, 1}, "8000000000000001"},
+    // brackets
+    {"[1.5 0.25 0 0 0]", mx_class::double_, {1, 5},
+     "3ff8000000000000 3fd0000000000000 0000000000000000 0000000000000000 0000000000000000"},
+    {"[1,2;3,4]", mx_class::double_, {2, 2},
+     "3ff0000000000000 4008000000000000 4000000000000000 4010000000000000"},
+    {"[1;2;3]", mx_class::double_, {3, 1}, "3ff0000000000000 4000000000000000 4008000000000000"},
+    {"[ 1 -2\t, +3 ]", mx_class::double_, {1, 3},
+     "3ff0000000000000 c000000000000000 4008000000000000"},
+    {"[1,]", mx_class::double_, {1, 1}, "3ff0000000000000"},
+    {"[1 2;]", mx_class::double_, {1, 2}, "3ff0000000000000 4000000000000000"},
+    {"[1 2\n3 4]", mx_class::double_, {2, 2},
+     "3ff0000000000000 4008000000000000 4000000000000000 4010000000000000"},
+    {"[-0 hex2num('0000000000000003') NaN -Inf 0x1p-1074]", mx_class::double_, {1, 5},
+     "8000000000000000 0000000000000003 fff8000000000000 fff0000000000000 0000000000000001"},
+    {"[]", mx_class::double_, {0, 0}, ""},
+    {"[ ; ]", mx_class::double_, {0, 0}, ""},
+    // text
+    {"'text'", mx_class::char_, {1, 4}, "0074 0065 0078 0074"},
+    {"'it''s'", mx_class::char_, {1, 4}, "0069 0074 0027 0073"},
+    {"''", mx_class::char_, {0, 0}, ""},
+    // class conversions: round half away, saturate, NaN to 0
+    {"single(0.1)", mx_class::single, {1, 1}, "3dcccccd"},
+    {"single([1 -1e300 3.4028235677973366e38])", mx_class::single, {1, 3},
+     "3f800000 ff800000 7f800000"},
+    {"int8([2.5 -2.5 127.5 -200 NaN])", mx_class::int8, {1, 5}, "03 fd 7f 80 00"},
+    {"uint8([-1 255.5 0.49999999999999994 Inf])", mx_class::uint8, {1, 4}, "00 ff 00 ff"},
+    {"int16([-32768.5 32767.5])", mx_class::int16, {1, 2}, "8000 7fff"},
+    {"uint16(65535.4)", mx_class::uint16, {1, 1}, "ffff"},
+    {"int32([2147483647.5 -Inf 1.5])", mx_class::int32, {1, 3}, "7fffffff 80000000 00000002"},
+    {"uint32(-Inf)", mx_class::uint32, {1, 1}, "00000000"},
+    {"int64([1e19 -1e19 Inf -2.5])", mx_class::int64, {1, 4},
+     "7fffffffffffffff 8000000000000000 7fffffffffffffff fffffffffffffffd"},
+    {"uint64([1e20 -5 2.5 9007199254740993])", mx_class::uint64, {1, 4},
+     "ffffffffffffffff 0000000000000000 0000000000000003 0020000000000000"},
+    {"int8(int64(1e19))", mx_class::int8, {1, 1}, "7f"},
+    {"double(int8(-5.5))", mx_class::double_, {1, 1}, "c018000000000000"},
+    {"logical([2 0 -0.5 -0])", mx_class::logical, {1, 4}, "01 00 01 00"},
+    {"int8('a')", mx_class::int8, {1, 1}, "61"},
+    // complex
+    {"complex(1, 2)", mx_class::double_, {1, 1}, "3ff0000000000000 4000000000000000", true},
+    {"complex([1 2], 0)", mx_class::double_, {1, 2},
+     "3ff0000000000000 4000000000000000 0000000000000000 0000000000000000", true},
+    {"complex(-0, [1;2])", mx_class::double_, {2, 1},
+     "8000000000000000 8000000000000000 3ff0000000000000 4000000000000000", true},
+    {"complex(int8(1), 2.5)", mx_class::int8, {1, 1}, "01 03", true},
+    {"int16(complex(1.5, -2.5))", mx_class::int16, {1, 1}, "0002 fffd", true},
+    // zeros
+    {"zeros(1, 5)", mx_class::double_, {1, 5}, zeros5},
+    {"zeros(1,1,5)", mx_class::double_, {1, 1, 5}, zeros5},
+    {"zeros(1,5,1,1)", mx_class::double_, {1, 5}, zeros5},
+    {"zeros(2)", mx_class::double_, {2, 2},
+     "0000000000000000 0000000000000000 0000000000000000 0000000000000000"},
+    {"zeros(0, 3)", mx_class::double_, {0, 3}, ""},
+    {"zeros(1, -2)", mx_class::double_, {1, 0}, ""},
+    {"zeros()", mx_class::double_, {1, 1}, "0000000000000000"},
+    {"single(zeros(1,2))", mx_class::single, {1, 2}, "00000000 00000000"},
+};
+
+// Test names show the text, control characters escaped.
+std::string printable(const char *text) {
+  std::string out;
+  for (const char *p = text; *p; p++)
+    out += *p == '\n' ? std::string("\\n") : *p == '\t' ? std::string("\\t") : std::string(1, *p);
+  return out;
+}
+
+void PrintTo(const full_case &c, std::ostream *os) { *os << printable(c.text); }
+
+class full_literal : public ::testing::TestWithParam<full_case> {};
+
+TEST_P(full_literal, HasClassSizeFlagsAndBits) {
+  const full_case &c = GetParam();
+  tools::array_ptr a = parse_literal(c.text);
+  EXPECT_EQ(host::class_of(a.get()), c.cls);
+  EXPECT_EQ(host::dims_of(a.get()), c.dims);
+  EXPECT_EQ(host::is_complex(a.get()), c.complex);
+  EXPECT_FALSE(host::is_sparse(a.get()));
+  EXPECT_EQ(tools::hex_line(a.get()), c.bits);
+}
+
+INSTANTIATE_TEST_SUITE_P(Literal, full_literal, ::testing::ValuesIn(full_cases));
+
+struct sparse_case {
+  const char *text;
+  mx_class cls;
+  std::vector<std::size_t> dims;
+  std::vector<double> stored_re;  // the nonzeros, column-major
+  std::vector<double> stored_im;  // empty when real
+};
+
+const sparse_case sparse_cases[] = {
+    {"sparse([0 2;3 0])", mx_class::double_, {2, 2}, {3, 2}, {}},
+    {"sparse([0 NaN -0 -1])", mx_class::double_, {1, 4}, {NAN, -1}, {}},
+    {"sparse(logical([1 0 7]))", mx_class::logical, {1, 3}, {1, 1}, {}},
+    {"logical(sparse([0 5]))", mx_class::logical, {1, 2}, {1}, {}},
+    {"sparse(complex([0 1 0], [2 0 0]))", mx_class::double_, {1, 3}, {0, 1}, {2, 0}},
+    {"sparse(zeros(2,3))", mx_class::double_, {2, 3}, {}, {}},
+    {"sparse([])", mx_class::double_, {0, 0}, {}, {}},
+};
+
+void PrintTo(const sparse_case &c, std::ostream *os) { *os << c.text; }
+
+class sparse_literal : public ::testing::TestWithParam<sparse_case> {};
+
+// Reads the stored elements of the class as doubles.
+std::vector<double> stored(const void *data, mx_class cls, std::size_t count) {
+  std::vector<double> values;
+  for (std::size_t k = 0; k < count; k++)
+    values.push_back(cls == mx_class::logical ? static_cast<const unsigned char *>(data)[k]
+                                              : static_cast<const double *>(data)[k]);
+  return values;
+}
+
+// Equal values with equal signs; any NaN matches any NaN.
+bool same_values(const std::vector<double> &a, const std::vector<double> &b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t k = 0; k < a.size(); k++) {
+    bool both_nan = std::isnan(a[k]) && std::isnan(b[k]);
+    if (!both_nan && (a[k] != b[k] || std::signbit(a[k]) != std::signbit(b[k]))) return false;
+  }
+  return true;
+}
+
+TEST_P(sparse_literal, HoldsTheNonzeros) {
+  const sparse_case &c = GetParam();
+  tools::array_ptr a = parse_literal(c.text);
+  ASSERT_TRUE(host::is_sparse(a.get()));
+  EXPECT_EQ(host::class_of(a.get()), c.cls);
+  EXPECT_EQ(host::dims_of(a.get()), c.dims);
+  ASSERT_EQ(host::is_complex(a.get()), !c.stored_im.empty());
+  std::size_t n = c.stored_re.size();
+  EXPECT_TRUE(same_values(stored(host::real_data(a.get()), c.cls, n), c.stored_re));
+  if (!c.stored_im.empty()) {
+    EXPECT_TRUE(same_values(stored(host::imag_data(a.get()), c.cls, n), c.stored_im));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Literal, sparse_literal, ::testing::ValuesIn(sparse_cases));
+
+const char *const refused[] = {
+    "", " ", "[1 2", "[1 2]]", "[1,,2]", "[,1]", "[1 2;3]", "[1-2]", "[1 2)",
+    "1 2", "1.5.3", "--3", "1e", "1e+", ".", "0x10", "0x.p1", "0xg", "2i",
+    "\"text\"", "'abc", "pi", "foo(1)", "Inf(2)", "zeros", "zeros(1", "zeros(1,)",
+    "hex2num('xyz')", "hex2num('00000000000000000')", "hex2num(5)", "hex2num('')",
+    "int8(1, 2)", "int8()", "complex(1)", "complex([1 2], [1 2 3])", "complex('a', 1)",
+    "complex(int8(1), int16(1))", "complex(complex(1, 1), 1)", "logical(NaN)",
+    "logical([1 NaN])", "logical(complex(1, 1))", "logical('a')", "sparse(int8(1))",
+    "sparse(zeros(2,2,2))", "single(sparse(1))", "zeros(1.5)", "zeros([1 2])",
+    "zeros(NaN)", "zeros('a')", "zeros(1e300)",
+};
+
+class refused_literal : public ::testing::TestWithParam<const char *> {};
+
+TEST_P(refused_literal, IsALiteralError) {
+  EXPECT_THROW(parse_literal(GetParam()), tools::literal_error);
+}
+
+INSTANTIATE_TEST_SUITE_P(Literal, refused_literal, ::testing::ValuesIn(refused));
+
+TEST(LiteralError, NamesTheTextAndTheColumn) {
+  try {
+    parse_literal("[1 2");
+    FAIL() << "no error";
+  } catch (const tools::literal_error &e) {
+    EXPECT_STREQ(e.what(), "bad literal \"[1 2\": expected ']' at column 5");
+  }
+}
+
+}  // namespace

@@ -1,0 +1,50 @@
+# Octave's view of the Octave build (build/octave.cmake): the calls of
+# tests/calls/cases.txt against the stand-in runner, one test per row, and
+# the shapes, error display, help and memory handling in Octave itself.
+if(NOT TARGET quorvsum_octave)
+  return()
+endif()
+find_program(QUORVSUM_OCTAVE_CLI octave-cli)
+if(NOT QUORVSUM_OCTAVE_CLI)
+  message(STATUS "Octave tests: octave-cli not found, skipped")
+  return()
+endif()
+
+set(octave_tests_dir ${CMAKE_CURRENT_LIST_DIR})
+# No history: where ~/.local/share/octave does not exist yet (a fresh
+# machine), Octave 7 fails to save one on exit and says so on stderr.
+set(octave_cli ${QUORVSUM_OCTAVE_CLI} --no-gui --norc --no-history --quiet)
+set(octave_path "addpath('${QUORVSUM_OCTAVE_DIR}'); addpath('${octave_tests_dir}');")
+
+# A warning fails them too: Octave builds with DEBUG report a stray mxFree
+# that way (release builds stay silent, so test_memory measures as well).
+foreach(script IN ITEMS test_shapes test_help test_memory)
+  add_test(NAME octave.${script}
+           COMMAND ${octave_cli} --eval "${octave_path} ${script}")
+  set_tests_properties(octave.${script} PROPERTIES FAIL_REGULAR_EXPRESSION "warning:")
+  list(APPEND octave_test_names octave.${script})
+endforeach()
+add_test(NAME octave.error_display
+         COMMAND bash ${octave_tests_dir}/error_display.sh ${QUORVSUM_OCTAVE_DIR})
+list(APPEND octave_test_names octave.error_display)
+
+# Only the names are taken from the table here (its literals hold ';',
+# which a CMake list would split on); the driver reads the rows itself.
+set(octave_cases ${CMAKE_CURRENT_LIST_DIR}/../calls/cases.txt)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${octave_cases})
+file(READ ${octave_cases} octave_case_text)
+string(REGEX MATCHALL "\n[ \t]*[A-Za-z0-9_]+[ \t]*\\|" octave_case_heads
+       "\n${octave_case_text}")
+foreach(head IN LISTS octave_case_heads)
+  string(REGEX REPLACE "[ \t\n|]" "" name "${head}")
+  add_test(NAME octave.calls.${name}
+           COMMAND bash ${octave_tests_dir}/compare_case.sh
+                   ${CMAKE_BINARY_DIR}/bin/quorvsum-run ${QUORVSUM_OCTAVE_DIR}
+                   ${octave_cases} ${name})
+  set_tests_properties(octave.calls.${name} PROPERTIES SKIP_RETURN_CODE 77)
+  list(APPEND octave_test_names octave.calls.${name})
+endforeach()
+
+set_tests_properties(${octave_test_names} PROPERTIES
+  LABELS octave
+  ENVIRONMENT OCTAVE_CLI=${QUORVSUM_OCTAVE_CLI})

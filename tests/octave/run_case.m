@@ -1,0 +1,74 @@
+% run_case(k, inputs_file, out_dir): one quorvsum call with k outputs on
+% the inputs whose MATLAB literals are the lines of inputs_file, leaving in
+% out_dir what the stand-in runner leaves for the same call:
+%   trace  the bytes the call printed
+%   hex    per output a line of its values' bit patterns (16 hex digits,
+%          lowercase, space-separated); with k = 0 the value left in ans
+%   error  the error message and a newline, instead of hex
+function run_case(k, inputs_file, out_dir)
+  literals = strsplit(fileread(inputs_file), "\n");
+  literals = literals(1:end-1);
+  args = cellfun(@evaluate, literals, "UniformOutput", false);
+
+  % evalc hands back mexPrintf's bytes unchanged, Windows-1250 ones and
+  % a last line without a newline included.
+  outs = cell(1, max(k, 1));
+  trace = "";
+  message = [];
+  try
+    switch k
+      case 0
+        clear ans;
+        trace = evalc("quorvsum(args{:});");
+        outs{1} = ans;
+      case 1
+        trace = evalc("outs{1} = quorvsum(args{:});");
+      case 2
+        trace = evalc("[outs{1}, outs{2}] = quorvsum(args{:});");
+      otherwise
+        trace = evalc("[outs{1:k}] = quorvsum(args{:});");
+    end
+  catch err
+    message = err.message;
+  end
+
+  write_bytes(fullfile(out_dir, "trace"), trace);
+  if ischar(message)
+    % Octave puts the function's name before a MEX error's text.
+    prefix = "quorvsum: ";
+    if strncmp(message, prefix, numel(prefix))
+      message = message(numel(prefix)+1:end);
+    else
+      message = ["(no 'quorvsum: ' prefix) " message];
+    end
+    write_bytes(fullfile(out_dir, "error"), [message "\n"]);
+  else
+    lines = cellfun(@hex_line, outs, "UniformOutput", false);
+    write_bytes(fullfile(out_dir, "hex"), strjoin(lines, ""));
+  end
+end
+
+% A literal's value, with NaN taken as MATLAB's (sign bit set, the x86
+% default NaN, as the runner reads it) rather than Octave's own 7ff8...:
+% both hosts then hand the plug-in the same bits.
+function value = evaluate(literal)
+  NaN = typecast(uint64(0xfff8000000000000), "double");
+  nan = NaN;
+  value = eval(literal);
+end
+
+% Bit patterns through uint32 halves, which a double holds exactly.
+function line = hex_line(values)
+  if !isa(values, "double") || !isreal(values)
+    line = sprintf("(not a real double: %s)\n", class(values));
+    return;
+  end
+  words = double(reshape(typecast(values(:).', "uint32"), 2, []));
+  line = [strtrim(sprintf("%08x%08x ", words([2 1], :))) "\n"];
+end
+
+function write_bytes(path, text)
+  fid = fopen(path, "w");
+  fwrite(fid, text, "uint8");
+  fclose(fid);
+end

@@ -1,0 +1,46 @@
+% Output 1 is made with mxCreateDoubleMatrix, its zeros released with
+% mxFree and the normalizer's mxCalloc block attached with mxSetPr. In
+% Octave that must neither warn, nor leave r pointing at memory Octave frees
+% when the call ends, nor leak a block per call.
+1;
+
+function kib = resident_kib()
+  status = fileread("/proc/self/status");
+  kib = str2double(regexp(status, 'VmRSS:\s*(\d+)', "tokens", "once"){1});
+end
+
+% 50 segments, so that a block kept per call would add up to megabytes.
+a = [1.5 0.25 zeros(1, 48)];
+b = [0.75 zeros(1, 49)];
+expected = [2.25 0.25 zeros(1, 98)];
+
+lastwarn("");
+kept = quorvsum(a, b, 22, 50);
+kept_copy = kept + 0;
+
+% The first pass loads what the loop uses (isequal is an m-file) and lets
+% the allocator settle; the second is measured.
+for pass = 1:2
+  before = resident_kib();
+  for i = 1:10000
+    [r, n] = quorvsum(a, b, 22, 50, 0);
+    if !isequal(r, expected) || n != 100
+      error("call %d gave %s", i, mat2str(r));
+    end
+  end
+end
+after = resident_kib();
+
+[msg, id] = lastwarn();
+if !isempty(msg)
+  error("quorvsum warned: %s (%s)", msg, id);
+end
+% Freed blocks would be reused by the later calls and overwrite r.
+if !isequal(kept, expected) || !isequal(kept, kept_copy)
+  error("the first result changed to %s", mat2str(kept));
+end
+growth = after - before;
+printf("memory: VmRSS %d -> %d KiB over 10000 calls\n", before, after);
+if growth > 2048
+  error("VmRSS grew by %d KiB over 10000 calls", growth);
+end

@@ -1,0 +1,25 @@
+# The runner's literals and display, and the runner run as a program.
+add_executable(literal_tests literal_test.cpp)
+target_link_libraries(literal_tests PRIVATE quorvhost_tools GTest::gtest_main)
+gtest_discover_tests(literal_tests TEST_PREFIX "literal.")
+
+# The runner tests load each variant's plug-in by its file, and the host
+# library as a module that has no mexFunction.
+set(runner_variants mexw32 dll-marker dll-plain mexw64)
+set(runner_plugins "")
+foreach(variant IN LISTS runner_variants)
+  list(APPEND runner_plugins "${variant}=$<TARGET_FILE:quorvsum_plugin_${variant}>")
+endforeach()
+list(JOIN runner_plugins "|" runner_plugins)
+
+add_executable(runner_tests runner_test.cpp)
+target_compile_definitions(runner_tests PRIVATE
+  QV_RUNNER="$<TARGET_FILE:quorvsum-run>"
+  QV_PLUGINS="${runner_plugins}"
+  QV_HOST_LIBRARY="$<TARGET_FILE:quorvhost>")
+target_link_libraries(runner_tests PRIVATE quorvhost_tools GTest::gtest_main)
+add_dependencies(runner_tests quorvsum-run)
+foreach(variant IN LISTS runner_variants)
+  add_dependencies(runner_tests quorvsum_plugin_${variant})
+endforeach()
+gtest_discover_tests(runner_tests TEST_PREFIX "runner.")

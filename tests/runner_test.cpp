@@ -1,0 +1,343 @@
+// The runner: Octave's display of its outputs, and the program itself run
+// as a subprocess (exit status, stderr, stdout, the --hex-out file, variants).
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#ifndef _WIN32
+#include <sys/wait.h>
+#endif
+
+#include "display.h"
+#include "literal.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// ---- the display, against what octave-cli 7.3 prints for `r = VALUE`
+
+struct display_case {
+  const char *literal;
+  const char *octave;
+};
+
+const display_case display_cases[] = {
+    // the sum of the two five-segment operands below, as the runner shows it
+    {"[2.25 0.25 0 0 0 0 0 0 0 0]",
+     "r =\n\n Columns 1 through 8:\n\n"
+     "   2.2500   0.2500        0        0        0        0        0        0\n\n"
+     " Columns 9 and 10:\n\n        0        0\n\n"},
+    // fixed, integers, e-notation; zeros and non-finite elements
+    {"[1 0 0.25 0]", "r =\n\n   1.0000        0   0.2500        0\n\n"},
+    {"[1e-7 3]", "r =\n\n   1.0000e-07   3.0000e+00\n\n"},
+    {"[1 Inf NaN 0]", "r =\n\n     1   Inf   NaN     0\n\n"},
+    {"[0 0 0 0]", "r =\n\n   0   0   0   0\n\n"},
+    {"[-0 0 -0.5]", "r =\n\n        0        0  -0.5000\n\n"},
+    {"[1.5 NaN -Inf]", "r =\n\n   1.5000      NaN     -Inf\n\n"},
+    // where fixed and integer fields give way to e-notation
+    {"[0.01 1]", "r =\n\n   0.010000   1.000000\n\n"},
+    {"[999 0.5]", "r =\n\n   999.0000     0.5000\n\n"},
+    {"[9999 0.5]", "r =\n\n   9.9990e+03   5.0000e-01\n\n"},
+    {"[-999999 1]", "r =\n\n  -999999        1\n\n"},
+    {"[1000000 1]", "r =\n\n   1.0000e+06   1.0000e+00\n\n"},
+    // integral in single precision counts as integral
+    {"[1.0000000009313226 2]", "r =\n\n   1   2\n\n"},
+    {"[6.9e-46 1]", "r =\n\n  6.9e-46   1\n\n"},
+    // three-digit exponents widen the field, from the digit count
+    {"[1e100 1]", "r =\n\n   1.0000e+100    1.0000e+00\n\n"},
+    {"[1e-100 0.5]", "r =\n\n  1.0000e-100   5.0000e-01\n\n"},
+    {"[1e-101 0.5]", "r =\n\n   1.0000e-101    5.0000e-01\n\n"},
+    // rows split at 80 columns
+    {"[1.5 2.5 3.5 4.5 5.5 6.5 7.5 8.5 9.5 10.5 11.5]",
+     "r =\n\n Columns 1 through 8:\n\n"
+     "    1.5000    2.5000    3.5000    4.5000    5.5000    6.5000    7.5000    8.5000\n"
+     "\n Columns 9 through 11:\n\n    9.5000   10.5000   11.5000\n\n"},
+    {"zeros(1,20)",
+     "r =\n\n"
+     "   0   0   0   0   0   0   0   0   0   0   0   0   0   0   0   0   0   0   0   0\n"
+     "\n"},
+    {"zeros(1,21)",
+     "r =\n\n Columns 1 through 20:\n\n"
+     "   0   0   0   0   0   0   0   0   0   0   0   0   0   0   0   0   0   0   0   0\n"
+     "\n Column 21:\n\n   0\n\n"},
+    {"[1e-7 3 4 5 6 7 8]",
+     "r =\n\n Columns 1 through 6:\n\n"
+     "   1.0000e-07   3.0000e+00   4.0000e+00   5.0000e+00   6.0000e+00   7.0000e+00\n"
+     "\n Column 7:\n\n   8.0000e+00\n\n"},
+    // several rows
+    {"[1 2;3 4]", "r =\n\n   1   2\n   3   4\n\n"},
+    {"[1;2.5]", "r =\n\n   1.0000\n   2.5000\n\n"},
+    // scalars, tested for integers in double precision
+    {"10", "r = 10\n"},
+    {"-0", "r = 0\n"},
+    {"2.25", "r = 2.2500\n"},
+    {"-2.25", "r = -2.2500\n"},
+    {"1e-7", "r = 1.0000e-07\n"},
+    {"NaN", "r = NaN\n"},
+    {"-Inf", "r = -Inf\n"},
+    {"12345.678", "r = 1.2346e+04\n"},
+    {"1234567", "r = 1234567\n"},
+    {"12345678", "r = 1.2346e+07\n"},
+    {"0.011", "r = 0.011000\n"},
+    {"0.001", "r = 1.0000e-03\n"},
+    {"1.0000000009313226", "r = 1.0000\n"},
+    {"100.25", "r = 100.25\n"},
+    {"10.5", "r = 10.500\n"},
+    // empty
+    {"[]", "r = [](0x0)\n"},
+    {"zeros(1,0)", "r = [](1x0)\n"},
+};
+
+void PrintTo(const display_case &c, std::ostream *os) { *os << c.literal; }
+
+class octave_display : public ::testing::TestWithParam<display_case> {};
+
+TEST_P(octave_display, MatchesOctave) {
+  tools::array_ptr value = tools::parse_literal(GetParam().literal);
+  EXPECT_EQ(tools::display("r", value.get()), GetParam().octave);
+}
+
+INSTANTIATE_TEST_SUITE_P(Display, octave_display, ::testing::ValuesIn(display_cases));
+
+struct hex_case {
+  const char *literal;
+  const char *line;
+};
+
+const hex_case hex_cases[] = {
+    {"[1.5 -0 NaN]", "3ff8000000000000 8000000000000000 fff8000000000000"},
+    {"10", "4024000000000000"},
+    {"zeros(1,0)", ""},
+    {"single([1 -2])", "3f800000 c0000000"},
+    {"int8([-1 1])", "ff 01"},
+    {"'A'", "0041"},
+    {"complex(1, -0)", "3ff0000000000000 8000000000000000"},
+};
+
+void PrintTo(const hex_case &c, std::ostream *os) { *os << c.literal; }
+
+class hex_line : public ::testing::TestWithParam<hex_case> {};
+
+TEST_P(hex_line, GivesEachElementsBits) {
+  tools::array_ptr value = tools::parse_literal(GetParam().literal);
+  EXPECT_EQ(tools::hex_line(value.get()), GetParam().line);
+}
+
+INSTANTIATE_TEST_SUITE_P(Display, hex_line, ::testing::ValuesIn(hex_cases));
+
+// ---- the program
+
+const char a5[] = "[1.5 0.25 0 0 0]";
+const char b5[] = "[0.75 0 0 0 0]";
+const std::string sum_line =
+    "4002000000000000 3fd0000000000000 0000000000000000 0000000000000000 "
+    "0000000000000000 0000000000000000 0000000000000000 0000000000000000 "
+    "0000000000000000 0000000000000000\n";
+const std::string count_line = "4024000000000000\n";
+const char outputs_message[] = "Two or one output argument required or none to just display\n";
+
+struct outcome {
+  int status = -1;
+  std::string out, err;
+};
+
+std::string contents(const fs::path &file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+#ifdef _WIN32
+std::string quoted(const std::string &arg) {
+  std::string q = "\"";
+  for (char c : arg) q += c == '"' ? std::string("\\\"") : std::string(1, c);
+  return q + "\"";
+}
+int exit_status(int status) { return status; }
+#else
+std::string quoted(const std::string &arg) {
+  std::string q = "'";
+  for (char c : arg) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+int exit_status(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : -1; }
+#endif
+
+// The plug-in file of each variant, as the build made it.
+std::map<std::string, std::string> plugin_files() {
+  std::map<std::string, std::string> files;
+  std::istringstream list(QV_PLUGINS);
+  for (std::string entry; std::getline(list, entry, '|');) {
+    std::size_t eq = entry.find('=');
+    files[entry.substr(0, eq)] = entry.substr(eq + 1);
+  }
+  return files;
+}
+
+class runner : public ::testing::Test {
+ protected:
+  fs::path dir;
+
+  void SetUp() override {
+    std::random_device random;
+    dir = fs::temp_directory_path() / ("quorvsum-run-test-" + std::to_string(random()));
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  fs::path file(const char *name) const { return dir / name; }
+
+  outcome run(const std::vector<std::string> &args) const {
+    std::string command = quoted(QV_RUNNER);
+    for (const std::string &arg : args) command += " " + quoted(arg);
+    command += " >" + quoted(file("stdout").string()) + " 2>" + quoted(file("stderr").string());
+#ifdef _WIN32
+    command = "\"" + command + "\"";  // cmd.exe strips one pair of quotes
+#endif
+    outcome o;
+    o.status = exit_status(std::system(command.c_str()));
+    o.out = contents(file("stdout"));
+    o.err = contents(file("stderr"));
+    return o;
+  }
+};
+
+struct status_case {
+  const char *name;
+  std::vector<std::string> args;
+  int status;
+  const char *stderr_has;  // a part of stderr, or "" for none at all
+};
+
+const status_case status_cases[] = {
+    {"a sum", {a5, b5}, 0, ""},
+    {"two outputs", {"--nargout", "2", a5, b5}, 0, ""},
+    {"value after '='", {"--nargout=2", "--variant=mexw64", a5, b5}, 0, ""},
+    {"help", {"--help"}, 0, ""},
+    {"three outputs", {"--nargout", "3", a5, b5}, 1, outputs_message},
+    {"no inputs: the plug-in's usage", {}, 1, "Must be 2,3,4 or 5 argument."},
+    {"one input: the plug-in's usage", {a5}, 1, "Must be 2,3,4 or 5 argument."},
+    {"operand not a Quorvin", {"'text'", b5}, 1, "Input[0] must be a Quorvin format number"},
+    {"unknown option", {"--frobnicate", a5, b5}, 2, "usage: quorvsum-run"},
+    {"bad literal", {"[1 2", b5}, 2, "usage: quorvsum-run"},
+    {"nargout out of range", {"--nargout", "4", a5, b5}, 2, "usage: quorvsum-run"},
+    {"nargout not a count", {"--nargout", "one", a5, b5}, 2, "usage: quorvsum-run"},
+    {"option without its value", {a5, b5, "--hex-out"}, 2, "usage: quorvsum-run"},
+    {"unknown variant", {"--variant", "mexw16", a5, b5}, 2, "usage: quorvsum-run"},
+    {"missing plug-in", {"--plugin", "no-such-dir/quorvsum.so", a5, b5}, 2, "no-such-dir"},
+    {"module without mexFunction", {"--plugin", QV_HOST_LIBRARY, a5, b5}, 2, "mexFunction"},
+};
+
+void PrintTo(const status_case &c, std::ostream *os) { *os << c.name; }
+
+class runner_status : public runner, public ::testing::WithParamInterface<status_case> {};
+
+TEST_P(runner_status, ExitsWithItsStatus) {
+  const status_case &c = GetParam();
+  outcome o = run(c.args);
+  EXPECT_EQ(o.status, c.status) << o.err;
+  if (*c.stderr_has) {
+    EXPECT_NE(o.err.find(c.stderr_has), std::string::npos) << o.err;
+  } else {
+    EXPECT_EQ(o.err, "");
+  }
+  if (c.status == 2) {
+    EXPECT_EQ(o.out, "");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Runner, runner_status, ::testing::ValuesIn(status_cases));
+
+TEST_F(runner, CallErrorIsTheMessageAloneAndNoOutputFile) {
+  std::ofstream(file("out.hex")) << "stale\n";
+  outcome o = run({"--nargout", "3", "--hex-out", file("out.hex").string(), a5, b5});
+  EXPECT_EQ(o.status, 1);
+  EXPECT_EQ(o.err, outputs_message);
+  EXPECT_EQ(o.out, "");
+  EXPECT_FALSE(fs::exists(file("out.hex")));
+}
+
+struct hex_out_case {
+  const char *nargout;
+  const char *display_level;
+  std::string lines;
+  bool traced;
+};
+
+const hex_out_case hex_out_cases[] = {
+    {"1", "0", sum_line, false},
+    {"1", "1", sum_line, true},
+    {"2", "0", sum_line + count_line, false},
+    {"2", "1", sum_line + count_line, true},
+    {"0", "0", sum_line, true},  // no outputs asked for: the plug-in traces all
+};
+
+void PrintTo(const hex_out_case &c, std::ostream *os) {
+  *os << "nargout " << c.nargout << ", display " << c.display_level;
+}
+
+class runner_hex_out : public runner, public ::testing::WithParamInterface<hex_out_case> {};
+
+TEST_P(runner_hex_out, WritesOneLinePerOutputAndLeavesStdoutToTheTrace) {
+  const hex_out_case &c = GetParam();
+  std::string hex = file("out.hex").string();
+  outcome o = run({"--nargout", c.nargout, "--hex-out", hex, a5, b5, "22", "5", c.display_level});
+  ASSERT_EQ(o.status, 0) << o.err;
+  EXPECT_EQ(contents(hex), c.lines);
+  EXPECT_EQ(o.out.empty(), !c.traced);
+  EXPECT_EQ(o.out.find(" = "), std::string::npos);  // nothing displayed
+  EXPECT_EQ(o.err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Runner, runner_hex_out, ::testing::ValuesIn(hex_out_cases));
+
+TEST_F(runner, DisplaysTheOutputsAsOctave) {
+  const std::string r =
+      " =\n\n Columns 1 through 8:\n\n"
+      "   2.2500   0.2500        0        0        0        0        0        0\n\n"
+      " Columns 9 and 10:\n\n        0        0\n\n";
+  outcome two = run({"--nargout", "2", a5, b5});
+  ASSERT_EQ(two.status, 0) << two.err;
+  EXPECT_EQ(two.out, "r" + r + "n = 10\n");
+
+  // With no outputs asked for, the trace comes first and output 1 is ans.
+  outcome none = run({"--nargout", "0", a5, b5});
+  ASSERT_EQ(none.status, 0) << none.err;
+  std::string ans = "ans" + r;
+  ASSERT_GT(none.out.size(), ans.size());
+  EXPECT_EQ(none.out.substr(none.out.size() - ans.size()), ans);
+}
+
+// A NaN segment is where the variants' normalizers differ, so their traces
+// tell the modules apart.
+TEST_F(runner, EachVariantLoadsItsOwnPlugin) {
+  const std::vector<std::string> inputs = {"[1 NaN -0.5]", "[0.25 0 0]", "22", "3", "1"};
+  std::set<std::string> traces;
+  auto with_inputs = [&](std::vector<std::string> options) {
+    options.insert(options.end(), inputs.begin(), inputs.end());
+    return run(options);
+  };
+  std::map<std::string, std::string> files = plugin_files();
+  ASSERT_EQ(files.size(), 4u);
+  for (const auto &[variant, path] : files) {
+    outcome chosen = with_inputs({"--variant", variant}), loaded = with_inputs({"--plugin", path});
+    ASSERT_EQ(chosen.status, 0) << variant << ": " << chosen.err;
+    EXPECT_EQ(chosen.out, loaded.out) << variant;
+    traces.insert(chosen.out);
+  }
+  EXPECT_GT(traces.size(), 1u);
+  EXPECT_EQ(with_inputs({}).out, with_inputs({"--plugin", files["mexw32"]}).out);
+}
+
+}  // namespace
