@@ -1,7 +1,6 @@
 #include <cmath>
 
 #include "arith/normalize_steps.h"
-#include "arith/pow2.h"
 #include "arith/quorvin.h"
 #include "gateway/mex_api.h"
 
@@ -16,24 +15,6 @@ static double *zero_result(int n, int display) {
   double *r = static_cast<double *>(mxCalloc(static_cast<size_t>(n) + 1, sizeof(double)));
   if (display > 0) mexPrintf("csak nullak vannak! visszatérés");
   return r;
-}
-
-// Moves every segment one place to the front while segment 0 is zero,
-// keeping the value. Returns false when the shifts leave only zeros, as
-// segments too small for the factor 2^-L underflow.
-static bool strip_leading_zeros(double *v, int n, int mant_length, bool second,
-                                int display) {
-  const double down = pow2(-mant_length);
-  while (v[0] == 0.0) {
-    if (display > 0) {
-      if (second) mexPrintf("(2)egy nulla a elejerol torolve és az exponensek javitva\n");
-      else mexPrintf("egy nulla a elejerol torolve és az exponensek javitva\n");
-    }
-    for (int i = 1; i < n; i++) v[i - 1] = v[i] * down;
-    v[n - 1] = 0;
-    if (all_zero(v, n)) return false;
-  }
-  return true;
 }
 
 static void list_decomposition(const double *m, const int *e, int n, int display) {

@@ -2,6 +2,12 @@
 #ifndef QUORVSUM_NORMALIZE_STEPS_H
 #define QUORVSUM_NORMALIZE_STEPS_H
 
+// Moves every segment one place to the front while segment 0 is zero,
+// keeping the value, and reports each pass (the "(2)" form when second).
+// Returns false when the passes leave only zeros, as segments too small for
+// the factor 2^-mant_length underflow.
+bool strip_leading_zeros(double *v, int n, int mant_length, bool second, int display);
+
 // Sign and level correction from segment count - 1 up to segment 1, on the
 // decomposition m, e of the raw sum v with sign s (+1 or -1).
 void backward_pass(double *m, int *e, const double *v, int count, int sign,

@@ -1,0 +1,42 @@
+# quorvsum_add_deliverable(VARIANT ENTRY RC FILE): the Windows plug-in of a
+# variant, plugins/VARIANT/FILE, exporting its entry only, as ENTRY,
+# importing its host calls from libmx.dll and libmex.dll, with the resource
+# script RC (or none).
+#
+# The entry is declared dllexport in mex_api.h, which on 32-bit Windows
+# would export it under its plain name beside ENTRY. So the variant's code is
+# linked from an archive whose export directives (.drectve) are removed,
+# and the export table comes from a .def file alone.
+function(quorvsum_add_deliverable variant entry rc file)
+  set(code quorvsum_code_${variant})
+  add_library(${code} STATIC $<TARGET_OBJECTS:quorvsum_objects_${variant}>)
+  add_custom_command(TARGET ${code} POST_BUILD
+    COMMAND ${QUORVSUM_OBJCOPY} --remove-section=.drectve $<TARGET_FILE:${code}>
+    VERBATIM)
+
+  set(def ${CMAKE_BINARY_DIR}/entry/${variant}.def)
+  if(entry STREQUAL "mexFunction")
+    set(export "mexFunction")
+  else()
+    set(export "${entry} = mexFunction")
+  endif()
+  file(CONFIGURE OUTPUT ${def} CONTENT "EXPORTS\n  ${export}\n")
+
+  set(target quorvsum_${variant})
+  add_library(${target} MODULE ${def})
+  if(rc)
+    target_sources(${target} PRIVATE ${rc})
+    # windres finds the files a script names (the manifest) beside it.
+    set_source_files_properties(${rc} PROPERTIES
+      COMPILE_OPTIONS "--include-dir=${QUORVSUM_ROOT}/build")
+  endif()
+  add_dependencies(${target} quorvsum_import_libs)
+  target_link_libraries(${target} PRIVATE
+    "$<LINK_LIBRARY:WHOLE_ARCHIVE,${code}>" ${quorvsum_import_libs})
+  # -s: no symbols or debug information in what ships.
+  target_link_options(${target} PRIVATE -s)
+  set_target_properties(${target} PROPERTIES
+    LINKER_LANGUAGE CXX PREFIX "" OUTPUT_NAME ${file} SUFFIX ""
+    LINK_DEPENDS "${quorvsum_import_libs}"
+    LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/plugins/${variant})
+endfunction()

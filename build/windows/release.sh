@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Packs the Windows release OUT/quorvsum-windows.zip from the builds in
+# OUT/win32 and OUT/win64: each deliverable in a folder of its variant's
+# name, the help text src/gateway/quorvsum.m (when there is one) and
+# WHICH-FILE.txt.
+#
+#   release.sh OUT
+set -euo pipefail
+out=$(cd "$1" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+stage=$out/release
+zip=$out/quorvsum-windows.zip
+
+rm -rf "$stage" "$zip"
+mkdir -p "$stage"
+for dir in "$out"/win32/plugins/* "$out"/win64/plugins/*; do
+  for file in "$dir"/*; do
+    [ -f "$file" ] || continue
+    mkdir -p "$stage/$(basename "$dir")"
+    cp "$file" "$stage/$(basename "$dir")/"
+  done
+done
+cp "$here/WHICH-FILE.txt" "$stage/"
+[ ! -f "$root/src/gateway/quorvsum.m" ] || cp "$root/src/gateway/quorvsum.m" "$stage/"
+# Windows line ends for the note: it is read there, in Notepad too.
+sed -i 's/\r*$/\r/' "$stage/WHICH-FILE.txt"
+(cd "$stage" && zip -q -X -D -r "$zip" .)
+echo "release: $zip"

@@ -1,0 +1,67 @@
+#!/usr/bin/env python3
+"""Checks the Windows release against what it must hold: the deliverables of
+tests/windows/deliverables.txt as built (byte for byte), the help text
+src/gateway/quorvsum.m when the sources have it, and WHICH-FILE.txt with
+Windows line ends; nothing else.
+
+    check_zip.py ZIP OUT      (OUT: the folder of the builds win32/, win64/)
+"""
+import os
+import sys
+import zipfile
+
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree
+
+import expectations
+
+ROOT = os.path.normpath(os.path.join(expectations.HERE, "..", ".."))
+
+
+def wanted(out):
+    """Name in the ZIP -> the bytes it must have."""
+    files = {}
+    for want in expectations.load().values():
+        for build in ("win32", "win64"):
+            path = os.path.join(out, build, "plugins", want["file"])
+            if os.path.isfile(path):
+                with open(path, "rb") as f:
+                    files[want["file"]] = f.read()
+        files.setdefault(want["file"], None)  # not built: must be missing too
+    with open(os.path.join(ROOT, "build", "windows", "WHICH-FILE.txt"), "rb") as f:
+        files["WHICH-FILE.txt"] = f.read().replace(b"\r\n", b"\n").replace(b"\n", b"\r\n")
+    help_file = os.path.join(ROOT, "src", "gateway", "quorvsum.m")
+    if os.path.isfile(help_file):
+        with open(help_file, "rb") as f:
+            files["quorvsum.m"] = f.read()
+    return files
+
+
+def main(zip_path, out):
+    faults = []
+    want = wanted(out)
+    with zipfile.ZipFile(zip_path) as z:
+        bad = z.testzip()
+        if bad:
+            faults.append("damaged member %s" % bad)
+        names = z.namelist()
+        for name in sorted(set(names) - set(want)):
+            faults.append("unexpected %s" % name)
+        for name, data in sorted(want.items()):
+            if data is None:
+                faults.append("%s was not built" % name)
+            elif name not in names:
+                faults.append("missing %s" % name)
+            elif z.read(name) != data:
+                faults.append("%s differs from what was built" % name)
+    for fault in faults:
+        print("release: " + fault)
+    if faults:
+        return 1
+    print("release: %s holds %s" % (os.path.basename(zip_path), ", ".join(sorted(want))))
+    return 0
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 3:
+        sys.exit(__doc__)
+    sys.exit(main(sys.argv[1], sys.argv[2]))

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Runs every call of a case table (tests/calls/cases.txt by default) through
+# two runners in one variant and compares what they produce byte for byte:
+# exit status, trace (stdout), outputs (--hex-out) or error text (stderr).
+#
+#   compare_calls.sh REFERENCE_RUNNER RUNNER VARIANT [CASES]
+#
+# Both runners take quorvsum-run's command line; here the Linux runner is the
+# reference and wine-run the one under test.
+set -uo pipefail
+reference=$1 runner=$2 variant=$3
+cases=${4:-$(cd "$(dirname "$0")/../calls" && pwd)/cases.txt}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+trim() { local s=$1; s=${s#"${s%%[![:space:]]*}"}; s=${s%"${s##*[![:space:]]}"}; printf '%s' "$s"; }
+
+# One call: side (ref or test) and the runner; leaves status, trace, error
+# text and outputs in $work/side.*.
+call() {
+  local side=$1 run=$2
+  rm -f "$work/$side.out"
+  "$run" --variant "$variant" --nargout "$nargout" --hex-out "$work/$side.out" "${inputs[@]}" \
+    > "$work/$side.trace" 2> "$work/$side.err"
+  echo $? > "$work/$side.status"
+  [ -e "$work/$side.out" ] || : > "$work/$side.out"
+}
+
+# The first line where two files differ, both versions, control characters
+# shown.
+first_difference() {
+  local line
+  line=$(cmp "$1" "$2" 2>/dev/null | sed -n 's/.* line \([0-9]*\)$/\1/p')
+  [ -n "$line" ] || line=1
+  printf '    line %s\n    linux: %s\n    wine:  %s\n' "$line" \
+    "$(sed -n "${line}p" "$1" | cat -A | cut -c1-200)" \
+    "$(sed -n "${line}p" "$2" | cat -A | cut -c1-200)"
+}
+
+calls=0 failures=0
+while IFS= read -r line; do
+  line=$(trim "$line")
+  [ -z "$line" ] || [ "${line:0:1}" = "#" ] && continue
+  IFS='|' read -r -a cells <<< "$line"
+  name=$(trim "${cells[0]}") nargout=$(trim "${cells[1]}")
+  inputs=()
+  for cell in "${cells[@]:2}"; do inputs+=("$(trim "$cell")"); done
+  call ref "$reference"
+  call test "$runner"
+  calls=$((calls + 1))
+  differs=()
+  # 0 and 1 are a call made and a call refused; anything else is a runner
+  # that could not make the call, which two runners may well agree on.
+  for side in ref test; do
+    case $(cat "$work/$side.status") in 0|1) ;; *) differs+=("$side-runner-failed") ;; esac
+  done
+  for kind in status trace err out; do
+    cmp -s "$work/ref.$kind" "$work/test.$kind" || differs+=("$kind")
+  done
+  if [ ${#differs[@]} -ne 0 ]; then
+    failures=$((failures + 1))
+    echo "$variant $name: ${differs[*]} differ"
+    for kind in "${differs[@]}"; do
+      case $kind in
+        *-runner-failed) echo "  ${kind%%-*}: $(head -c 300 "$work/${kind%%-*}.err")" ;;
+        *) echo "  $kind:"; first_difference "$work/ref.$kind" "$work/test.$kind" ;;
+      esac
+    done
+  fi
+done < "$cases"
+
+if [ $calls -eq 0 ]; then echo "no calls in $cases"; exit 1; fi
+table=$(basename "$cases")
+if [ $failures -ne 0 ]; then echo "$variant, $table: $failures of $calls calls differ"; exit 1; fi
+echo "$variant, $table: all $calls calls identical"

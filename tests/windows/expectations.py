@@ -1,0 +1,50 @@
+"""What each Windows deliverable must be: tests/windows/deliverables.txt,
+with the imports of tests/data/link_names.txt."""
+import os
+import re
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+TABLE = os.path.join(HERE, "deliverables.txt")
+LINK_NAMES = os.path.join(HERE, "..", "data", "link_names.txt")
+
+
+def _rows(path):
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            line = line.strip()
+            if line and not line.startswith("#"):
+                yield [cell.strip() for cell in line.split("|")]
+
+
+def _resources(spec):
+    if spec == "none":
+        return {"kind": "none"}
+    m = re.fullmatch(r"manifest (\d+) (\d+)", spec)
+    if m:
+        return {"kind": "manifest", "id": int(m.group(1)), "lang": int(m.group(2))}
+    m = re.fullmatch(r"strings (\d+) (\d+):(.*)", spec)
+    if m:
+        strings = {}
+        for number, text in re.findall(r'(\d+) "([^"]*)"', m.group(3)):
+            strings[int(number)] = text
+        return {"kind": "strings", "block": int(m.group(1)),
+                "lang": int(m.group(2)), "strings": strings}
+    raise ValueError("resources of deliverables.txt not understood: " + spec)
+
+
+def load():
+    """variant -> dict(file, machine, export, resources, imports), where
+    imports maps each interface DLL to the sorted names it must give."""
+    imports = {}
+    for variant, _export, names in _rows(LINK_NAMES):
+        names = names.split()
+        imports[variant] = {
+            "libmx.dll": sorted(n for n in names if n.startswith("mx")),
+            "libmex.dll": sorted(n for n in names if n.startswith("mex")),
+        }
+    out = {}
+    for variant, file, machine, export, resources in _rows(TABLE):
+        out[variant] = {"file": file, "machine": machine, "export": export,
+                        "resources": _resources(resources),
+                        "imports": imports[variant]}
+    return out
