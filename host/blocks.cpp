@@ -3,23 +3,30 @@
 // it and mxFree can tell a known pointer from a stray one.
 #include <cstdint>
 #include <cstdlib>
-#include <unordered_map>
+#include <vector>
 
+#include "block_table.h"
 #include "internal.h"
 
 namespace host::detail {
 namespace {
 
 struct registry {
-  std::unordered_map<void *, block> blocks;
+  block_table blocks;
   std::size_t bytes = 0;
   std::size_t limit = SIZE_MAX;
+  // Every call-scoped block the running call was given, freed or not: at
+  // its end those still call-scoped are released. Kept between calls so
+  // that its storage is reused.
+  std::vector<void *> given;
 };
 
 // Never destroyed: arrays may still be destroyed from static destructors,
 // and orphaned blocks stay reachable (not reported as lost) at exit.
 registry &reg() {
-  static registry *r = new registry;
+  static registry *r = [] {
+    return new registry;
+  }();
   return *r;
 }
 
@@ -37,7 +44,7 @@ void *new_block(std::size_t bytes, block_kind kind, mx_array *owner) noexcept {
   void *ptr = std::calloc(bytes == 0 ? 1 : bytes, 1);
   if (!ptr) return nullptr;
   try {
-    reg().blocks.emplace(ptr, block{bytes, kind, owner});
+    reg().blocks.insert(ptr, block{bytes, kind, owner});
   } catch (...) {
     std::free(ptr);
     return nullptr;
@@ -56,36 +63,35 @@ void *new_call_block(std::size_t n, std::size_t size) noexcept {
   void *ptr = new_block(bytes, block_kind::call_scoped, nullptr);
   if (!ptr) return nullptr;
   try {
-    call.scoped.insert(ptr);
+    reg().given.push_back(ptr);
   } catch (...) {
     release_block(ptr);
     return nullptr;
   }
+  call.scoped_count++;
   call.scoped_bytes += bytes;
   return ptr;
 }
 
 block *find_block(const void *ptr) {
-  auto it = reg().blocks.find(const_cast<void *>(ptr));
-  return it == reg().blocks.end() ? nullptr : &it->second;
+  return reg().blocks.find(ptr);
 }
 
 void release_block(void *ptr) {
-  auto it = reg().blocks.find(ptr);
-  if (it == reg().blocks.end())
-    misuse("internal error: release of unknown block %p", ptr);
-  if (it->second.kind == block_kind::call_scoped) {
-    current().scoped.erase(ptr);
-    current().scoped_bytes -= it->second.bytes;
+  block *b = reg().blocks.find(ptr);
+  if (!b) misuse("internal error: release of unknown block %p", ptr);
+  if (b->kind == block_kind::call_scoped) {
+    current().scoped_count--;
+    current().scoped_bytes -= b->bytes;
   }
-  reg().bytes -= it->second.bytes;
-  reg().blocks.erase(it);
+  reg().bytes -= b->bytes;
+  reg().blocks.erase(ptr);
   std::free(ptr);
 }
 
 void attach_block(void *ptr, mx_array *owner) {
   block *b = find_block(ptr);
-  current().scoped.erase(ptr);
+  current().scoped_count--;
   current().scoped_bytes -= b->bytes;
   b->kind = block_kind::array_data;
   b->owner = owner;
@@ -98,9 +104,13 @@ void orphan_block(void *ptr) {
 }
 
 void release_call_blocks() {
-  // Copy first: release_block edits the set.
-  std::vector<void *> left(current().scoped.begin(), current().scoped.end());
-  for (void *ptr : left) release_block(ptr);
+  // A block freed during the call may have been given again at the same
+  // address, so an address can stand twice: the registry decides.
+  for (void *ptr : reg().given) {
+    block *b = find_block(ptr);
+    if (b && b->kind == block_kind::call_scoped) release_block(ptr);
+  }
+  reg().given.clear();
 }
 
 }  // namespace host::detail

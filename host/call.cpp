@@ -115,7 +115,7 @@ call_record finish(bool returned, std::vector<mxArray *> &slots) {
     record.failed = true;
     record.error = std::move(call.error);
   }
-  record.left_blocks = call.scoped.size();
+  record.left_blocks = call.scoped_count;
   record.left_bytes = call.scoped_bytes;
   release_call_blocks();
   for (mx_array *array : call.created) free_array(array);

@@ -78,7 +78,7 @@ struct call_state {
   std::string error;
   std::vector<const mxArray *> inputs;
   std::unordered_set<mx_array *> created;  // mx-created, not yet handed out
-  std::unordered_set<void *> scoped;       // live call-scoped blocks
+  std::size_t scoped_count = 0;           // live call-scoped blocks
   std::size_t scoped_bytes = 0;
 };
 

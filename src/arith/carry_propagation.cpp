@@ -2,18 +2,26 @@
 
 #include "arith/normalize_steps.h"
 #include "arith/pow2.h"
+#include "arith/quorvin.h"
 #include "gateway/mex_api.h"
 
 // Toward zero, as the carry must not change the sign of what it leaves.
 static double integer_part(double x) { return x < 0 ? std::ceil(x) : std::floor(x); }
 
-double *carry_propagation(const double *m, const int *e, int count,
-                          int mant_length, int display) {
-  const int top = e[0];
+double *carry_propagation(const double *w, int count, int mant_length, int display) {
+  // The listed decomposition, or none: each segment is then split as it is used.
+  const double *m = display > 0 ? split_mantissas(w, count, display) : nullptr;
+  const int *e = display > 0 ? split_exponents(w, count, display) : nullptr;
+  int top;
+  std::frexp(w[0], &top);
+  const double up = pow2(mant_length), down = pow2(-mant_length);
   double *r = static_cast<double *>(mxCalloc(static_cast<size_t>(count) + 1, sizeof(double)));
   double c = 0;
   for (int j = count - 1; j >= 0; j--) {
-    double x = (m[j] * pow2(e[j] - top)) * pow2(mant_length);
+    int ej;
+    const double mj = m ? m[j] : std::frexp(w[j], &ej);
+    if (e) ej = e[j];
+    double x = (mj * pow2(ej - top)) * up;
     if (display > 0) mexPrintf("\t%d.iszam: %.20f\n", j, x);
     x = x + c;
     if (display > 1) mexPrintf("\t%d.iszam hozzáadva az átvitelt: %.20f\n", j, x);
@@ -23,10 +31,11 @@ double *carry_propagation(const double *m, const int *e, int count,
     if (display > 1) mexPrintf("\t%d.iszam maradéka: %.20f\n", j, x);
     r[j + 1] = x;
     if (display > 1) mexPrintf("\t%d.szam: %.20f\n", j + 1, r[j + 1]);
-    c = t * pow2(-mant_length);
+    c = t * down;
     if (display > 1) mexPrintf("\t%d.átvitel: %.20f\n", j, c);
   }
   r[0] = c;
-  for (int i = 0; i <= count; i++) r[i] = r[i] * pow2(top);
+  const double scale = pow2(top);
+  for (int i = 0; i <= count; i++) r[i] = r[i] * scale;
   return r;
 }

@@ -23,16 +23,35 @@ static void list_decomposition(const double *m, const int *e, int n, int display
   for (int i = 0; i < n; i++) mexPrintf("exponens(%d):  %d\n", i, e[i]);
 }
 
+// The first decomposition of the raw sum. A traced call lists it through
+// split_mantissas and split_exponents; a silent one keeps it in the block
+// that also holds the work vector, past its count doubles.
+static void decompose(const double *v, int n, double *block, int display, double **m,
+                      int **e) {
+  if (display > 0) {
+    *m = split_mantissas(v, n, display);
+    *e = split_exponents(v, n, display);
+    return;
+  }
+  *m = block + n;
+  *e = reinterpret_cast<int *>(block + 2 * static_cast<size_t>(n));
+  for (int i = 0; i < n; i++) (*m)[i] = std::frexp(v[i], &(*e)[i]);
+}
+
 double *normalize(double *values, int count, int mant_length, int display) {
-  double *w = static_cast<double *>(mxCalloc(count, sizeof(double)));
+  // Work vector; then, for a silent call, the decomposition's doubles and ints.
+  const size_t doubles = display > 0 ? 1 : 2;
+  double *w = static_cast<double *>(
+      mxCalloc(count, doubles * sizeof(double) + (display > 0 ? 0 : sizeof(int))));
   if (all_zero(values, count)) return zero_result(count, display);
   if (!strip_leading_zeros(values, count, mant_length, false, display))
     return zero_result(count, display);
 
   const int sign = values[0] < 0 ? -1 : 1;
   if (display > 1) mexPrintf("Sign recognised:%d\n", sign);
-  double *m = split_mantissas(values, count, display);
-  int *e = split_exponents(values, count, display);
+  double *m;
+  int *e;
+  decompose(values, count, w, display, &m, &e);
   backward_pass(m, e, values, count, sign, mant_length, display);
   list_decomposition(m, e, count, display);
 
@@ -40,7 +59,5 @@ double *normalize(double *values, int count, int mant_length, int display) {
   if (all_zero(w, count)) return zero_result(count, display);
   if (!strip_leading_zeros(w, count, mant_length, true, display))
     return zero_result(count, display);
-  const double *m2 = split_mantissas(w, count, display);
-  const int *e2 = split_exponents(w, count, display);
-  return carry_propagation(m2, e2, count, mant_length, display);
+  return carry_propagation(w, count, mant_length, display);
 }

@@ -13,9 +13,9 @@ bool strip_leading_zeros(double *v, int n, int mant_length, bool second, int dis
 void backward_pass(double *m, int *e, const double *v, int count, int sign,
                    int mant_length, int display);
 
-// Carry propagation over the decomposition m, e of the work vector, whose
-// leading exponent is e[0]; returns the result of count + 1 segments.
-double *carry_propagation(const double *m, const int *e, int count,
-                          int mant_length, int display);
+// Carry propagation over the work vector w (segment 0 nonzero), after its
+// decomposition, which is listed when display > 0; returns the result of
+// count + 1 segments.
+double *carry_propagation(const double *w, int count, int mant_length, int display);
 
 #endif

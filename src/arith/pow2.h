@@ -1,9 +1,27 @@
-// 2^k for an int k, as the arithmetic defines it: pow of 2.0 and k.
+// 2^k for an int k: the double that pow(2.0, k) gives, built from its bits.
+// pow is exact wherever 2^k is a double and rounds the rest to 0 or
+// infinity; the table of the test suite holds the two to the same value for
+// every int.
 #ifndef QUORVSUM_POW2_H
 #define QUORVSUM_POW2_H
 
-#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
 
-static inline double pow2(int k) { return std::pow(2.0, static_cast<double>(k)); }
+static inline double pow2(int k) {
+  std::uint64_t bits;
+  if (k > 1023) return std::numeric_limits<double>::infinity();
+  if (k >= -1022) {
+    bits = static_cast<std::uint64_t>(k + 1023) << 52;  // normal: biased exponent
+  } else if (k >= -1074) {
+    bits = std::uint64_t{1} << (k + 1074);  // subnormal: one mantissa bit
+  } else {
+    return 0.0;  // below half the smallest subnormal; 2^-1075 ties to even, 0
+  }
+  double value;
+  std::memcpy(&value, &bits, sizeof value);
+  return value;
+}
 
 #endif

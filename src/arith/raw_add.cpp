@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdlib>
 
 #include "arith/pow2.h"
@@ -35,6 +36,31 @@ static double *copy_of_other(const double *a, const double *b, int n, bool a_zer
   return sum;
 }
 
+// The exponents of segment 0 of a and b. From level 2 on the trace lists
+// every exponent of both, so then they are all taken.
+static void leading_exponents(const double *a, const double *b, int n, int display,
+                              int *lead_a, int *lead_b) {
+  const int level = lower_level(display);
+  if (level > 0) {
+    *lead_a = split_exponents(a, n, level)[0];
+    *lead_b = split_exponents(b, n, level)[0];
+    return;
+  }
+  std::frexp(a[0], lead_a);
+  std::frexp(b[0], lead_b);
+}
+
+// The overlap case in one pass, for a call that lists nothing: each
+// segment of the sum is the larger operand's (0 past its end) plus the
+// shifted smaller's (0 outside it), as the listed passes compute it.
+static void add_overlapping(double *buf, const double *larger, const double *smaller, int n,
+                            int q, double p) {
+  for (int k = 0; k < 2 * n - 1; k++) {
+    const double addend = k >= q && k < q + n ? smaller[k - q] * p : 0.0;
+    buf[k] = (k < n ? larger[k] : 0.0) + addend;
+  }
+}
+
 static void list_segment(const char *format, int k, double value, int display) {
   if (talks(display)) mexPrintf(format, k, value);
 }
@@ -61,15 +87,15 @@ double *raw_add(const double *a, const double *b, int *result_len,
   if (na == 0 || nb == 0) return copy_of_other(a, b, n, na == 0, display);
 
   if (talks(display)) mexPrintf("egyik se tiszta nulla\n");
-  const int *e_a = split_exponents(a, n, lower_level(display));
-  const int *e_b = split_exponents(b, n, lower_level(display));
-  const bool b_larger = e_a[0] < e_b[0];
+  int lead_a, lead_b;
+  leading_exponents(a, b, n, display, &lead_a, &lead_b);
+  const bool b_larger = lead_a < lead_b;
   if (talks(display)) mexPrintf(b_larger ? "b nagyobb\n" : "a nagyobb egyenlo\"\n");
   const double *larger = b_larger ? b : a;
   const double *smaller = b_larger ? a : b;
 
   // Exponents of finite doubles lie within a few thousand, so d cannot overflow.
-  const int d = std::abs(e_a[0] - e_b[0]);
+  const int d = std::abs(lead_a - lead_b);
   const int q = d / mant_length;
   if (talks(display)) {
     mexPrintf("exponensek különbsége:%d\n", d);
@@ -81,11 +107,15 @@ double *raw_add(const double *a, const double *b, int *result_len,
   const double p = pow2(mant_length * q);
 
   double *buf = static_cast<double *>(mxCalloc(end, sizeof(double)));
+  *result_len = end;
+  if (q < n && !talks(display)) {
+    add_overlapping(buf, larger, smaller, n, q, p);
+    return buf;
+  }
   for (int j = 0; j < n; j++) {
     buf[j] = larger[j];
     list_segment("nagyobb %d. része:\t%.20f\n", j, buf[j], display);
   }
-  *result_len = end;
   if (q >= n) {
     if (talks(display)) mexPrintf("2.számú kivétel: nincs összeadandó\n");
     for (int k = q; k < end; k++) {
