@@ -48,7 +48,7 @@ class block_table {
   static void *tombstone() { return reinterpret_cast<void *>(std::uintptr_t{1}); }
 
   std::size_t home(const void *ptr) const {
-    auto x = reinterpret_cast<std::uintptr_t>(ptr) >> 4;
+    std::uint64_t x = reinterpret_cast<std::uintptr_t>(ptr) >> 4;
     x *= 0x9E3779B97F4A7C15ull;  // spreads the low bits of aligned addresses
     return static_cast<std::size_t>(x >> 20) & (slots_.size() - 1);
   }

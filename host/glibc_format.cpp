@@ -15,8 +15,8 @@ namespace host::detail {
 namespace {
 
 template <typename... T>
-bool append(std::string &text, const char *spec, T... values) {
-  int length = std::snprintf(nullptr, 0, spec, values...);
+bool append(std::string &text, const char *conversion, T... values) {
+  int length = std::snprintf(nullptr, 0, conversion, values...);
   if (length < 0) return false;
   std::size_t at = text.size();
   try {
@@ -24,22 +24,22 @@ bool append(std::string &text, const char *spec, T... values) {
   } catch (...) {
     return false;
   }
-  std::snprintf(&text[at], static_cast<std::size_t>(length) + 1, spec, values...);
+  std::snprintf(&text[at], static_cast<std::size_t>(length) + 1, conversion, values...);
   text.pop_back();  // the terminating null
   return true;
 }
 
 // One conversion with its * width and precision, if any.
 struct piece {
-  std::string spec;
+  std::string conversion;
   int stars = 0;
   int star[2] = {0, 0};
 
   template <typename T>
   bool put(std::string &text, T value) const {
-    if (stars == 0) return append(text, spec.c_str(), value);
-    if (stars == 1) return append(text, spec.c_str(), star[0], value);
-    return append(text, spec.c_str(), star[0], star[1], value);
+    if (stars == 0) return append(text, conversion.c_str(), value);
+    if (stars == 1) return append(text, conversion.c_str(), star[0], value);
+    return append(text, conversion.c_str(), star[0], star[1], value);
   }
 
   template <typename T>
@@ -128,7 +128,7 @@ bool format_all(std::string &text, const char *format, va_list &args) {
       char conversion = *f;
       if (!conversion) return false;
       f++;
-      p.spec.assign(start, f);
+      p.conversion.assign(start, f);
       if (!put_one(text, p, length, conversion, args)) return false;
     }
     return true;

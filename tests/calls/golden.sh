@@ -14,7 +14,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$golden"
 
-trim() { local s=$1; s=${s#"${s%%[![:space:]]*}"}; s=${s%"${s##*[![:space:]]}"}; printf '%s' "$s"; }
+# shellcheck source=tests/calls/cases.sh
+. "$here/cases.sh"
 
 # The golden file of a case for this variant: its own if it has one.
 golden_file() {
@@ -34,13 +35,7 @@ update() {
 }
 
 failures=0
-while IFS= read -r line; do
-  line=$(trim "$line")
-  [ -z "$line" ] || [ "${line:0:1}" = "#" ] && continue
-  IFS='|' read -r -a cells <<< "$line"
-  name=$(trim "${cells[0]}") nargout=$(trim "${cells[1]}")
-  inputs=()
-  for cell in "${cells[@]:2}"; do inputs+=("$(trim "$cell")"); done
+while next_case; do
   rm -f "$work/out"
   "$runner" --variant "$variant" --nargout "$nargout" --hex-out "$work/out" "${inputs[@]}" \
     > "$work/trace" 2> "$work/err"

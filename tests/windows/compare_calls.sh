@@ -13,7 +13,8 @@ cases=${4:-$(cd "$(dirname "$0")/../calls" && pwd)/cases.txt}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-trim() { local s=$1; s=${s#"${s%%[![:space:]]*}"}; s=${s%"${s##*[![:space:]]}"}; printf '%s' "$s"; }
+# shellcheck source=tests/calls/cases.sh
+. "$(dirname "$0")/../calls/cases.sh"
 
 # One call: side (ref or test) and the runner; leaves status, trace, error
 # text and outputs in $work/side.*.
@@ -38,13 +39,7 @@ first_difference() {
 }
 
 calls=0 failures=0
-while IFS= read -r line; do
-  line=$(trim "$line")
-  [ -z "$line" ] || [ "${line:0:1}" = "#" ] && continue
-  IFS='|' read -r -a cells <<< "$line"
-  name=$(trim "${cells[0]}") nargout=$(trim "${cells[1]}")
-  inputs=()
-  for cell in "${cells[@]:2}"; do inputs+=("$(trim "$cell")"); done
+while next_case; do
   call ref "$reference"
   call test "$runner"
   calls=$((calls + 1))

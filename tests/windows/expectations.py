@@ -16,20 +16,20 @@ def _rows(path):
                 yield [cell.strip() for cell in line.split("|")]
 
 
-def _resources(spec):
-    if spec == "none":
+def _resources(described):
+    if described == "none":
         return {"kind": "none"}
-    m = re.fullmatch(r"manifest (\d+) (\d+)", spec)
+    m = re.fullmatch(r"manifest (\d+) (\d+)", described)
     if m:
         return {"kind": "manifest", "id": int(m.group(1)), "lang": int(m.group(2))}
-    m = re.fullmatch(r"strings (\d+) (\d+):(.*)", spec)
+    m = re.fullmatch(r"strings (\d+) (\d+):(.*)", described)
     if m:
         strings = {}
         for number, text in re.findall(r'(\d+) "([^"]*)"', m.group(3)):
             strings[int(number)] = text
         return {"kind": "strings", "block": int(m.group(1)),
                 "lang": int(m.group(2)), "strings": strings}
-    raise ValueError("resources of deliverables.txt not understood: " + spec)
+    raise ValueError("resources of deliverables.txt not understood: " + described)
 
 
 def load():
