@@ -1,0 +1,19 @@
+// The arithmetic of one call as a host::run body: raw_add then normalize at
+// display 0. Compiled into the suite and into the recording plug-in, each
+// binding to its own copy of the plug-in's code.
+#ifndef QUORVSUM_BENCH_ARITH_JOB_H
+#define QUORVSUM_BENCH_ARITH_JOB_H
+
+namespace bench {
+
+struct arith_job {
+  const double *a, *b;
+  int count;
+  double first;  // segment 0 of the sum, kept so the work is not dropped
+};
+
+void add_once(void *job);
+
+}  // namespace bench
+
+#endif
