@@ -3,6 +3,7 @@
 #include "arith/normalize_steps.h"
 #include "arith/pow2.h"
 #include "arith/quorvin.h"
+#include "arith/split_double.h"
 #include "gateway/mex_api.h"
 
 // Toward zero, as the carry must not change the sign of what it leaves.
@@ -13,13 +14,13 @@ double *carry_propagation(const double *w, int count, int mant_length, int displ
   const double *m = display > 0 ? split_mantissas(w, count, display) : nullptr;
   const int *e = display > 0 ? split_exponents(w, count, display) : nullptr;
   int top;
-  std::frexp(w[0], &top);
+  split_double(w[0], &top);
   const double up = pow2(mant_length), down = pow2(-mant_length);
   double *r = static_cast<double *>(mxCalloc(static_cast<size_t>(count) + 1, sizeof(double)));
   double c = 0;
   for (int j = count - 1; j >= 0; j--) {
     int ej;
-    const double mj = m ? m[j] : std::frexp(w[j], &ej);
+    const double mj = m ? m[j] : split_double(w[j], &ej);
     if (e) ej = e[j];
     double x = (mj * pow2(ej - top)) * up;
     if (display > 0) mexPrintf("\t%d.iszam: %.20f\n", j, x);

@@ -2,6 +2,7 @@
 
 #include "arith/normalize_steps.h"
 #include "arith/quorvin.h"
+#include "arith/split_double.h"
 #include "gateway/mex_api.h"
 
 static bool all_zero(const double *v, int n) {
@@ -35,7 +36,7 @@ static void decompose(const double *v, int n, double *block, int display, double
   }
   *m = block + n;
   *e = reinterpret_cast<int *>(block + 2 * static_cast<size_t>(n));
-  for (int i = 0; i < n; i++) (*m)[i] = std::frexp(v[i], &(*e)[i]);
+  for (int i = 0; i < n; i++) (*m)[i] = split_double(v[i], &(*e)[i]);
 }
 
 double *normalize(double *values, int count, int mant_length, int display) {
@@ -55,7 +56,7 @@ double *normalize(double *values, int count, int mant_length, int display) {
   backward_pass(m, e, values, count, sign, mant_length, display);
   list_decomposition(m, e, count, display);
 
-  for (int i = 0; i < count; i++) w[i] = std::ldexp(m[i], e[i]);
+  for (int i = 0; i < count; i++) w[i] = scale_double(m[i], e[i]);
   if (all_zero(w, count)) return zero_result(count, display);
   if (!strip_leading_zeros(w, count, mant_length, true, display))
     return zero_result(count, display);

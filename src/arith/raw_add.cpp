@@ -3,6 +3,7 @@
 
 #include "arith/pow2.h"
 #include "arith/quorvin.h"
+#include "arith/split_double.h"
 #include "gateway/mex_api.h"
 
 // Raw addition narrates itself only from level 3 on.
@@ -46,8 +47,8 @@ static void leading_exponents(const double *a, const double *b, int n, int displ
     *lead_b = split_exponents(b, n, level)[0];
     return;
   }
-  std::frexp(a[0], lead_a);
-  std::frexp(b[0], lead_b);
+  split_double(a[0], lead_a);
+  split_double(b[0], lead_b);
 }
 
 // The overlap case in one pass, for a call that lists nothing: each

@@ -1,12 +1,13 @@
 #include <cmath>
 
 #include "arith/quorvin.h"
+#include "arith/split_double.h"
 #include "gateway/mex_api.h"
 
 int *split_exponents(const double *segments, int count, int level) {
   int *exponents = static_cast<int *>(mxCalloc(count, sizeof(int)));
   for (int i = 0; i < count; i++) {
-    std::frexp(segments[i], &exponents[i]);
+    split_double(segments[i], &exponents[i]);
     if (level > 0) mexPrintf("exp(%d):  %d\n", i, exponents[i]);
   }
   return exponents;

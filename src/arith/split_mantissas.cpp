@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "arith/quorvin.h"
+#include "arith/split_double.h"
 #include "gateway/mex_api.h"
 
 double *split_mantissas(const double *segments, int count, int level) {
@@ -8,7 +9,7 @@ double *split_mantissas(const double *segments, int count, int level) {
   // frexp insists on somewhere to put the exponent, which is not wanted here.
   int *scratch = static_cast<int *>(mxCalloc(1, sizeof(int)));
   for (int i = 0; i < count; i++) {
-    mantissas[i] = std::frexp(segments[i], scratch);
+    mantissas[i] = split_double(segments[i], scratch);
     if (level > 0) mexPrintf("man(%d):  %.20f\n", i, mantissas[i]);
   }
   mxFree(scratch);

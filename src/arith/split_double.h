@@ -1,0 +1,34 @@
+// frexp and ldexp for the values the arithmetic meets most: a normal double
+// is split, and a mantissa scaled by a normal power of two, straight from
+// the bits. Every other value goes to the C library, so the results are the
+// library's for every input.
+#ifndef QUORVSUM_SPLIT_DOUBLE_H
+#define QUORVSUM_SPLIT_DOUBLE_H
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#include "arith/pow2.h"
+
+// As std::frexp: x = m * 2^*e with 0.5 <= |m| < 1, m returned.
+static inline double split_double(double x, int *e) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &x, sizeof bits);
+  const int field = static_cast<int>((bits >> 52) & 0x7ff);
+  if (field == 0 || field == 0x7ff) return std::frexp(x, e);  // zero, subnormal, Inf, NaN
+  *e = field - 1022;
+  bits = (bits & ~(std::uint64_t{0x7ff} << 52)) | (std::uint64_t{1022} << 52);
+  double m;
+  std::memcpy(&m, &bits, sizeof m);
+  return m;
+}
+
+// As std::ldexp: m * 2^e, rounded once. With 2^e a normal double the
+// product is the same correctly rounded value.
+static inline double scale_double(double m, int e) {
+  if (e < -1022 || e > 1023) return std::ldexp(m, e);
+  return m * pow2(e);
+}
+
+#endif
