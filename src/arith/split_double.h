@@ -16,7 +16,11 @@ static inline double split_double(double x, int *e) {
   std::uint64_t bits;
   std::memcpy(&bits, &x, sizeof bits);
   const int field = static_cast<int>((bits >> 52) & 0x7ff);
-  if (field == 0 || field == 0x7ff) return std::frexp(x, e);  // zero, subnormal, Inf, NaN
+  if (x == 0.0) {  // either zero is its own mantissa, with exponent 0
+    *e = 0;
+    return x;
+  }
+  if (field == 0 || field == 0x7ff) return std::frexp(x, e);  // subnormal, Inf, NaN
   *e = field - 1022;
   bits = (bits & ~(std::uint64_t{0x7ff} << 52)) | (std::uint64_t{1022} << 52);
   double m;
