@@ -52,13 +52,14 @@ void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
     mexErrMsgTxt(usage_message);
     return;
   }
-  int *result_len = static_cast<int *>(mxCalloc(1, sizeof(int)));
-  *result_len = 5;
+  // The count cell: the segments of the raw sum once raw_add has run. A
+  // local int serves as well as a block of the host's, and costs no call.
+  int result_len = 5;
   int mant_length = 22, elem_count = 5, display = 0;
   if (nrhs >= 3) mant_length = read_setting(prhs[2], 3);
   if (nrhs >= 4) {
     elem_count = read_setting(prhs[3], 4);
-    *result_len = elem_count;
+    result_len = elem_count;
   }
   if (nrhs == 5) display = read_setting(prhs[4], 5);
   if (nlhs == 0) display = 4;
@@ -69,8 +70,8 @@ void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
   if (!check_operand_layout(prhs[0], prhs[1], elem_count)) return;
   if (!check_mant_length(mant_length)) return;
 
-  double *sum = run_pipeline(mxGetPr(prhs[0]), mxGetPr(prhs[1]), result_len, mant_length,
+  double *sum = run_pipeline(mxGetPr(prhs[0]), mxGetPr(prhs[1]), &result_len, mant_length,
                              elem_count, display);
-  plhs[0] = result_matrix(sum, *result_len + 1);
-  if (nlhs == 2) plhs[1] = mxCreateDoubleScalar(*result_len + 1);
+  plhs[0] = result_matrix(sum, result_len + 1);
+  if (nlhs == 2) plhs[1] = mxCreateDoubleScalar(result_len + 1);
 }
