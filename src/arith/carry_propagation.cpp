@@ -11,8 +11,8 @@ static double integer_part(double x) { return x < 0 ? std::ceil(x) : std::floor(
 
 double *carry_propagation(const double *w, int count, int mant_length, int display) {
   // The listed decomposition, or none: each segment is then split as it is used.
-  const double *m = display > 0 ? split_mantissas(w, count, display) : nullptr;
-  const int *e = display > 0 ? split_exponents(w, count, display) : nullptr;
+  double *m = display > 0 ? split_mantissas(w, count, display) : nullptr;
+  int *e = display > 0 ? split_exponents(w, count, display) : nullptr;
   int top;
   split_double(w[0], &top);
   const double up = pow2(mant_length), down = pow2(-mant_length);
@@ -36,6 +36,11 @@ double *carry_propagation(const double *w, int count, int mant_length, int displ
     if (display > 1) mexPrintf("\t%d.átvitel: %.20f\n", j, c);
   }
   r[0] = c;
+  // Not left to the host: see show_segments.
+  if (display > 0) {
+    mxFree(e);
+    mxFree(m);
+  }
   const double scale = pow2(top);
   for (int i = 0; i <= count; i++) r[i] = r[i] * scale;
   return r;

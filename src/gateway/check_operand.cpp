@@ -1,6 +1,14 @@
 #include "gateway/gateway.h"
 
+// Octave (7.3) makes the data of a range or of a complex array only at the
+// first mxGetPr, and loses the dimensions it handed out before then: 16
+// bytes a call. Asked for first, the data costs nothing in any host.
+void fetch_data_first(const mxArray *input) {
+  if (mxIsDouble(input) && !mxIsSparse(input)) (void)mxGetPr(input);
+}
+
 bool check_operand(const mxArray *operand, int count) {
+  fetch_data_first(operand);
   if (mxGetNumberOfDimensions(operand) != 2) return false;
   if (!mxIsDouble(operand) || mxIsComplex(operand)) return false;
   if (count < 0) return false;
@@ -21,6 +29,7 @@ bool check_operand_layout(const mxArray *a, const mxArray *b, int elem_count) {
     mexErrMsgTxt("Input[3] (elem_count) must be at most 1073741823");
     return false;
   }
+  if (elem_count > 0) fetch_data_first(b);
   if (elem_count > 0 &&
              (!mxIsDouble(b) || mxIsSparse(b) ||
               mxGetM(b) * mxGetN(b) < static_cast<size_t>(elem_count))) {

@@ -8,6 +8,10 @@
 // Whether operand is a real double 2-D array of 1-by-count or count-by-1.
 bool check_operand(const mxArray *operand, int count);
 
+// Asks for a full double input's data before anything asks for its
+// dimensions (see check_operand.cpp).
+void fetch_data_first(const mxArray *input);
+
 // The int a setting's first double gives: truncated toward zero, or the
 // most negative int for NaN and values beyond the int range.
 int setting_to_int(double value);

@@ -13,6 +13,7 @@ int read_setting(const mxArray *input, int position) {
       "Input[3] (elem_count) must be a non-empty full double array",
       "Input[4] (display) must be a non-empty full double array",
   };
+  fetch_data_first(input);
   if (!mxIsDouble(input) || mxIsSparse(input) || mxGetM(input) * mxGetN(input) == 0) {
     mexErrMsgTxt(refusals[position - 3]);
     return 0;  // not reached: the error ends the call

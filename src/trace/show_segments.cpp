@@ -4,9 +4,9 @@
 
 void show_segments(const double *values, int count, int row_bits, int indent_step,
                    int display) {
-  const double *m = split_mantissas(values, count, lower_level(display));
-  const int *e = split_exponents(values, count, lower_level(display));
-  const unsigned char *bits = bit_matrix(m, e, count, row_bits);
+  double *m = split_mantissas(values, count, lower_level(display));
+  int *e = split_exponents(values, count, lower_level(display));
+  unsigned char *bits = bit_matrix(m, e, count, row_bits);
   const size_t width = row_bits > 0 ? static_cast<size_t>(row_bits) : 0;
   for (int i = 0; i < count; i++) {
     // A row whose exponent exceeds segment 0's starts that much further left.
@@ -14,4 +14,10 @@ void show_segments(const double *values, int count, int row_bits, int indent_ste
     const long long spaces = static_cast<long long>(indent_step) * i + (d < 0 ? d : 0);
     print_bit_row(bits, static_cast<size_t>(i) * width, spaces, row_bits);
   }
+  // Given back here rather than left to the host: Octave (7.3) keeps a
+  // record of every block it frees itself when a call ends and never drops
+  // it, so each block left behind grows Octave for good.
+  mxFree(bits);
+  mxFree(e);
+  mxFree(m);
 }

@@ -1,0 +1,56 @@
+// libFuzzer entry: each input decodes into a whole quorvsum call, made
+// twice through the stand-in host with the trace discarded. A call must end
+// with its documented outputs or a documented argument error, write none of
+// its inputs, leave no block behind, and end alike both times; anything else
+// aborts with the call's description. Sanitizers and libFuzzer's timeout
+// catch the rest.
+#include <cstdio>
+#include <cstdlib>
+
+#include "check_call.h"
+#include "gateway/mex_api.h"
+
+namespace {
+
+[[noreturn]] void finding(const fuzz::call_plan &c, const std::string &what) {
+  std::fprintf(stderr, "quorvsum-fuzz: %s\n%s", what.c_str(), fuzz::describe(c).c_str());
+  std::abort();
+}
+
+void destroy(const std::vector<mxArray *> &arrays) {
+  for (mxArray *a : arrays) host::destroy_array(a);
+}
+
+host::call_record make_call(const fuzz::call_plan &c, const std::vector<mxArray *> &inputs) {
+  const std::vector<const mxArray *> prhs(inputs.begin(), inputs.end());
+  return host::call(mexFunction, c.nlhs, prhs, host::sink::discard);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***) {
+  // Inputs stay small; a call that wants more than this is a finding.
+  host::set_alloc_limit(std::size_t{256} << 20);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+  fuzz::byte_reader in{data, size};
+  const fuzz::call_plan c = fuzz::decode_call(in);
+  if (std::getenv("QUORVSUM_FUZZ_SHOW")) std::fputs(fuzz::describe(c).c_str(), stderr);
+  const std::vector<mxArray *> inputs = fuzz::build_inputs(c);
+  const std::vector<std::string> before = fuzz::snapshot(c, inputs);
+  const std::size_t blocks = host::live_blocks();
+
+  const host::call_record first = make_call(c, inputs);
+  const host::call_record second = make_call(c, inputs);
+  std::string wrong = fuzz::check_record(c, first);
+  if (wrong.empty()) wrong = fuzz::check_same(first, second);
+  if (!wrong.empty()) finding(c, wrong);
+  if (fuzz::snapshot(c, inputs) != before) finding(c, "the call wrote to an input");
+  destroy(first.outputs);
+  destroy(second.outputs);
+  if (host::live_blocks() != blocks) finding(c, "the call left a block behind");
+  destroy(inputs);
+  return 0;
+}

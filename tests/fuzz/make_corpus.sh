@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Writes the seed corpus, corpus/*, from the byte layout the harness
+# decodes (decode_call.cpp, draw_value.cpp):
+#
+#   call:   nlhs%5  nrhs%8  fixups  input...
+#           fixups bit 0: a made a 1-by-elem_count row (bit 1: a column);
+#           bit 2: b made a double row of elem_count + (bits 4-5) values
+#           (bit 3: b keeps its complexity)
+#   input:  class%16 (0-4 double, 5 single, 6-13 int8..uint64, 14 logical,
+#           15 char)  layout (bit 0 complex, bit 1 sparse, bits 2-4 give
+#           1 + (layout>>2)%5 dimensions, bit 6 wide)  dim%65...  value...
+#   value:  kind byte, bit 7 the sign, (kind & 0x7f) % 12 the kind, and
+#           its payload, for instance
+#           00 v: v%76 - 4       01 lo hi s: (hi:lo) / 2^s     02: zero
+#           03: Inf   04 +7 bytes: NaN   05 +7 bytes: subnormal
+#           06 lo hi: 2^((hi:lo)%2098 - 1074)   07 i: an int-range edge
+#           (07 08 is 1073741823)
+#
+# The seeds are ordinary calls at every trace level, the special values,
+# and a few refused calls; the fuzzer grows the rest from them.
+set -euo pipefail
+cd "$(dirname "$0")"
+mkdir -p corpus
+
+seed() {
+  local name=$1 hex=${2// /}
+  printf '%b' "$(echo "$hex" | sed 's/\(..\)/\\x\1/g')" > "corpus/$name"
+}
+
+row5="00 04 01 05"
+scalar="00 04 01 01"
+a5="01 03 00 01  01 01 00 02  02 02 02"        # 1.5 0.25 0 0 0
+b5="01 03 00 02  02 02 02 02"                  # 0.75 0 0 0 0
+s22="$scalar 00 1a" s5="$scalar 00 09"
+level() { echo "$scalar 00 $(printf '%02x' $(($1 + 4)))"; }
+
+for d in 0 1 2 3; do
+  seed "sum_level$d" "02 05 05 $row5 $a5 $row5 $b5 $s22 $s5 $(level "$d")"
+done
+seed no_output "00 05 05 $row5 $a5 $row5 $b5 $s22 $s5 $(level 0)"
+seed defaults "01 02 00 $row5 $a5 $row5 $b5"
+# [1 0 0] + [2^-40 0 0], mant_length 1: no overlap, q = 40.
+seed gap_narrow "02 05 05 00 04 01 03 06 32 04 02 02 00 04 01 03 06 0a 04 02 02 \
+  $scalar 00 05 $scalar 00 07 $(level 2)"
+# [1 NaN -0.5] + [0.25 -Inf 0], subnormal and signed zeros elsewhere.
+seed specials "02 05 05 00 04 01 03 06 32 04 04 00 00 00 00 00 00 00 81 01 00 01 \
+  00 04 01 03 01 01 00 02 83 82 $scalar 00 1a $scalar 00 07 $(level 3)"
+seed subnormal "01 05 05 00 04 01 02 05 03 00 00 00 00 00 00 02 00 04 01 02 \
+  05 01 00 00 00 00 00 00 02 $s22 $scalar 00 06 $(level 1)"
+# a = -b: the sum cancels.
+seed cancel "01 05 05 $row5 01 01 00 00 01 02 00 00 02 02 02 $row5 81 01 00 00 \
+  81 02 00 00 02 02 02 $s22 $s5 $(level 1)"
+seed widest_mant "02 04 05 $row5 $a5 $row5 $b5 $scalar 07 08 $s5"
+seed no_segments "02 05 00 00 04 00 01 0f 04 01 03 02 02 02 $s22 $scalar 00 04 $(level 3)"
+seed sparse_a "01 02 00 00 06 01 05 01 00 $a5 $row5 $b5"
+seed char_display "01 05 05 $row5 $a5 $row5 $b5 $s22 $s5 0f 04 01 01 61 00"
+seed three_outputs "03 02 05 $row5 $a5 $row5 $b5"
