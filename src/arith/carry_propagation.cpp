@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "arith/nan_order.h"
 #include "arith/normalize_steps.h"
 #include "arith/pow2.h"
 #include "arith/quorvin.h"
@@ -24,7 +25,7 @@ double *carry_propagation(const double *w, int count, int mant_length, int displ
     if (e) ej = e[j];
     double x = (mj * pow2(ej - top)) * up;
     if (display > 0) mexPrintf("\t%d.iszam: %.20f\n", j, x);
-    x = x + c;
+    x = sum_keeping_left_nan(x, c);
     if (display > 1) mexPrintf("\t%d.iszam hozzáadva az átvitelt: %.20f\n", j, x);
     const double t = integer_part(x);
     if (display > 1) mexPrintf("\t%d.iszam egészrésze: %.20f\n", j, t);

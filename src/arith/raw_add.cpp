@@ -1,6 +1,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "arith/nan_order.h"
 #include "arith/pow2.h"
 #include "arith/quorvin.h"
 #include "arith/split_double.h"
@@ -58,7 +59,7 @@ static void add_overlapping(double *buf, const double *larger, const double *sma
                             int q, double p) {
   for (int k = 0; k < 2 * n - 1; k++) {
     const double addend = k >= q && k < q + n ? smaller[k - q] * p : 0.0;
-    buf[k] = (k < n ? larger[k] : 0.0) + addend;
+    buf[k] = sum_keeping_left_nan(k < n ? larger[k] : 0.0, addend);
   }
 }
 
@@ -131,7 +132,7 @@ double *raw_add(const double *a, const double *b, int *result_len,
   }
   const double *sb = shifted_addend(smaller, n, q, p, display);
   for (int k = 0; k < end; k++) {
-    buf[k] = buf[k] + sb[k];
+    buf[k] = sum_keeping_left_nan(buf[k], sb[k]);
     list_segment("eredmény %d. része:\t%.20f\n", k, buf[k], display);
   }
   return buf;
