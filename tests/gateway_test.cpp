@@ -8,16 +8,10 @@
 
 #include "gateway/gateway.h"
 #include "gateway_support.h"
+#include "messages.h"
 
 namespace {
 
-const char outputs_message[] = "Two or one output argument required or none to just display";
-const char usage_message[] =
-    "Must be 2,3,4 or 5 argument. \n\t 1--> one ot the Quorvin array\n\t 2--> the other "
-    "Quorvin array\n\t optional 3--> the numbers of the mantissa (degault is 22)\n\t optional "
-    "4--> the number of the elemnets in the Quorvins. (default value is 5)\n\t optional 5--> "
-    "display";
-const char operand_message[] = "Input[0] must be a Quorvin format number";
 
 const vec a5 = {1.5, 0.25, 0, 0, 0};
 const vec b5 = {0.75, 0, 0, 0, 0};

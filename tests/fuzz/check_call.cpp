@@ -2,15 +2,10 @@
 
 #include <cstring>
 
+#include "../messages.h"
+
 namespace fuzz {
 namespace {
-
-const char outputs_message[] = "Two or one output argument required or none to just display";
-const char usage_message[] =
-    "Must be 2,3,4 or 5 argument. \n\t 1--> one ot the Quorvin array\n\t 2--> the other "
-    "Quorvin array\n\t optional 3--> the numbers of the mantissa (degault is 22)\n\t optional "
-    "4--> the number of the elemnets in the Quorvins. (default value is 5)\n\t optional 5--> "
-    "display";
 
 // The argument errors of README's table; nothing else may end a call here.
 const char *const other_messages[] = {
