@@ -3,6 +3,7 @@
 // it and mxFree can tell a known pointer from a stray one.
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "block_table.h"
@@ -30,6 +31,20 @@ registry &reg() {
   return *r;
 }
 
+// Reached through a pointer the compiler cannot see through, so that it
+// does not fold malloc and this memset back into calloc.
+void *(*volatile clear_bytes)(void *, int, std::size_t) = std::memset;
+
+// Small blocks through malloc and memset, which glibc serves from its
+// per-thread cache (calloc bypasses it); large ones through calloc, which
+// can take fresh zero pages instead of writing them.
+void *zeroed(std::size_t bytes) {
+  if (bytes > 16384) return std::calloc(bytes, 1);
+  void *ptr = std::malloc(bytes);
+  if (ptr) clear_bytes(ptr, 0, bytes);
+  return ptr;
+}
+
 }  // namespace
 
 bool checked_mul(std::size_t n, std::size_t size, std::size_t &out) {
@@ -41,7 +56,7 @@ bool checked_mul(std::size_t n, std::size_t size, std::size_t &out) {
 void *new_block(std::size_t bytes, block_kind kind, mx_array *owner) noexcept {
   // calloc's own limit; larger requests can only fail.
   if (bytes > static_cast<std::size_t>(PTRDIFF_MAX)) return nullptr;
-  void *ptr = std::calloc(bytes == 0 ? 1 : bytes, 1);
+  void *ptr = zeroed(bytes == 0 ? 1 : bytes);
   if (!ptr) return nullptr;
   try {
     reg().blocks.insert(ptr, block{bytes, kind, owner});

@@ -1,54 +1,67 @@
 #include "arith/ieee_tests.h"
 #include "arith/normalize_steps.h"
 #include "arith/pow2.h"
+#include "arith/split_double.h"
 #include "gateway/mex_api.h"
 
 #ifndef QV_EARLIER_NORMALIZE
 #error "build switches missing: configure through build/variants.cmake"
 #endif
 
+// The pass looks at two neighbouring segments at a time: f, and its
+// predecessor f - 1 (mantissa, exponent, and whether the raw segment was
+// zero). The listed pass keeps them in arrays, the silent one in locals.
+struct pair_view {
+  int f;
+  double *m_f;
+  const int *e_f;
+  double *m_prev;
+  int *e_prev;
+  bool prev_zero;
+  int e_0;  // segment 0's exponent, not yet touched while f > 0
+};
+
 // Where segment f's correction lands in segment f - 1, as an exponent, and
 // with it the exponent segment f - 1 takes. A zero predecessor has no
 // exponent of its own (frexp gives 0), so the current normalizer measures
 // against segment 0 and gives the predecessor segment 0's exponent.
-static int correction_place(int *e, const double *v, int f, int mant_length,
-                            int display) {
-  if (QV_EARLIER_NORMALIZE || !zero_or_unordered(v[f - 1])) {
-    const int k = e[f] - e[f - 1] - mant_length;
+static int correction_place(const pair_view &s, int mant_length, int display) {
+  if (QV_EARLIER_NORMALIZE || !s.prev_zero) {
+    const int k = *s.e_f - *s.e_prev - mant_length;
     if (display > 0) {
       mexPrintf("mi az elozo mantissza korrigálási helye:%.10d\n", k);
       mexPrintf("decimálisan:%.20f\n", pow2(k));
     }
     return k;
   }
-  const int k = e[f] - e[0] - mant_length;
+  const int k = *s.e_f - s.e_0 - mant_length;
   if (display > 0) {
     mexPrintf("mi az elozo mantissza korrigálási helye#2:%.10d\n", k);
     mexPrintf("decimálisan:%.20f\n", pow2(k));
   }
-  e[f - 1] = e[0];
+  *s.e_prev = s.e_0;
   return k;
 }
 
 // Gives segment f the number's sign by moving one unit of its mantissa into
 // segment f - 1, which keeps the value.
-static void correct_sign(double *m, int *e, const double *v, int f, int sign,
-                         int mant_length, int display) {
+static void correct_sign(const pair_view &s, int sign, int mant_length, int display) {
+  const int f = s.f;
   int d;
-  if (sign == 1 && m[f] < 0) d = 1;
-  else if (sign == -1 && greater_or_unordered(m[f], 0.0)) d = -1;
+  if (sign == 1 && *s.m_f < 0) d = 1;
+  else if (sign == -1 && greater_or_unordered(*s.m_f, 0.0)) d = -1;
   else return;
   if (display > 0) {
     if (QV_EARLIER_NORMALIZE) mexPrintf("Elojel korrigalas:\nmelyik szegmens:%d\n", f);
     else mexPrintf("Elojel korrigalas (v1.2):\nmelyik szegmens:%d\n", f);
-    mexPrintf("mi volt a %d. mantissza:%.20f\n", f, m[f]);
+    mexPrintf("mi volt a %d. mantissza:%.20f\n", f, *s.m_f);
   }
-  m[f] = m[f] + d;
-  if (display > 0) mexPrintf("mi lett az %d. mantissza:%.20f\n", f, m[f]);
-  const int k = correction_place(e, v, f, mant_length, display);
-  if (display > 0) mexPrintf("mi volt a %d. mantissza:%.20f\n", f - 1, m[f - 1]);
-  m[f - 1] = m[f - 1] - d * pow2(k);
-  if (display > 0) mexPrintf("mi lett a %d. mantissza:%.20f\n", f - 1, m[f - 1]);
+  *s.m_f = *s.m_f + d;
+  if (display > 0) mexPrintf("mi lett az %d. mantissza:%.20f\n", f, *s.m_f);
+  const int k = correction_place(s, mant_length, display);
+  if (display > 0) mexPrintf("mi volt a %d. mantissza:%.20f\n", f - 1, *s.m_prev);
+  *s.m_prev = *s.m_prev - d * pow2(k);
+  if (display > 0) mexPrintf("mi lett a %d. mantissza:%.20f\n", f - 1, *s.m_prev);
 }
 
 static bool needs_halving(double x) {
@@ -58,23 +71,44 @@ static bool needs_halving(double x) {
 
 // Brings mantissa g one factor of 2 back towards [0.5, 1), keeping m * 2^e.
 static void correct_level(double *m, int *e, int g, int display) {
-  const double x = m[g];
+  const double x = *m;
   if (x == 0.0) return;
   if (needs_halving(x)) {
     if (display > 0) mexPrintf("szint korrigálás a%d. szegmensben le\n", g);
-    m[g] = x / 2.0;
-    e[g] = e[g] + 1;
+    *m = x / 2.0;
+    *e = *e + 1;
   } else if (-0.5 < x && x < 0.5) {
     if (display > 0) mexPrintf("szint korrigálás a%d. szegmensben fel\n", g);
-    m[g] = 2.0 * x;
-    e[g] = e[g] - 1;
+    *m = 2.0 * x;
+    *e = *e - 1;
   }
 }
 
 void backward_pass(double *m, int *e, const double *v, int count, int sign,
                    int mant_length, int display) {
   for (int f = count - 1; f >= 1; f--) {
-    correct_sign(m, e, v, f, sign, mant_length, display);
-    correct_level(m, e, f - 1, display);
+    const pair_view s{f, &m[f], &e[f], &m[f - 1], &e[f - 1], zero_or_unordered(v[f - 1]), e[0]};
+    correct_sign(s, sign, mant_length, display);
+    correct_level(&m[f - 1], &e[f - 1], f - 1, display);
   }
+}
+
+// Segment f - 1 is split only when the step for segment f begins, and
+// segment f, which no later step reads or changes, is written back then.
+void backward_pass_in_place(double *v, int count, int sign, int mant_length) {
+  int e_0;
+  split_double(v[0], &e_0);
+  int e_f;
+  double m_f = split_double(v[count - 1], &e_f);
+  for (int f = count - 1; f >= 1; f--) {
+    int e_prev;
+    double m_prev = split_double(v[f - 1], &e_prev);
+    const pair_view s{f, &m_f, &e_f, &m_prev, &e_prev, zero_or_unordered(v[f - 1]), e_0};
+    correct_sign(s, sign, mant_length, 0);
+    correct_level(&m_prev, &e_prev, f - 1, 0);
+    v[f] = scale_double(m_f, e_f);
+    m_f = m_prev;
+    e_f = e_prev;
+  }
+  v[0] = scale_double(m_f, e_f);
 }

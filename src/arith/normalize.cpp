@@ -24,39 +24,31 @@ static void list_decomposition(const double *m, const int *e, int n, int display
   for (int i = 0; i < n; i++) mexPrintf("exponens(%d):  %d\n", i, e[i]);
 }
 
-// The first decomposition of the raw sum. A traced call lists it through
-// split_mantissas and split_exponents; a silent one keeps it in the block
-// that also holds the work vector, past its count doubles.
-static void decompose(const double *v, int n, double *block, int display, double **m,
-                      int **e) {
-  if (display > 0) {
-    *m = split_mantissas(v, n, display);
-    *e = split_exponents(v, n, display);
-    return;
-  }
-  *m = block + n;
-  *e = reinterpret_cast<int *>(block + 2 * static_cast<size_t>(n));
-  for (int i = 0; i < n; i++) (*m)[i] = split_double(v[i], &(*e)[i]);
+// The listed form: the raw sum's decomposition through split_mantissas and
+// split_exponents, corrected, listed, and put together into the work
+// vector w.
+static void listed_pass(const double *v, int n, int sign, int mant_length, int display,
+                        double *w) {
+  double *m = split_mantissas(v, n, display);
+  int *e = split_exponents(v, n, display);
+  backward_pass(m, e, v, n, sign, mant_length, display);
+  list_decomposition(m, e, n, display);
+  for (int i = 0; i < n; i++) w[i] = scale_double(m[i], e[i]);
 }
 
 double *normalize(double *values, int count, int mant_length, int display) {
-  // Work vector; then, for a silent call, the decomposition's doubles and ints.
-  const size_t doubles = display > 0 ? 1 : 2;
-  double *w = static_cast<double *>(
-      mxCalloc(count, doubles * sizeof(double) + (display > 0 ? 0 : sizeof(int))));
+  // A listed call keeps the raw sum apart from the work vector; a silent one
+  // builds the work vector over the raw sum.
+  double *w = display > 0 ? static_cast<double *>(mxCalloc(count, sizeof(double))) : values;
   if (all_zero(values, count)) return zero_result(count, display);
   if (!strip_leading_zeros(values, count, mant_length, false, display))
     return zero_result(count, display);
 
   const int sign = values[0] < 0 ? -1 : 1;
   if (display > 1) mexPrintf("Sign recognised:%d\n", sign);
-  double *m;
-  int *e;
-  decompose(values, count, w, display, &m, &e);
-  backward_pass(m, e, values, count, sign, mant_length, display);
-  list_decomposition(m, e, count, display);
+  if (display > 0) listed_pass(values, count, sign, mant_length, display, w);
+  else backward_pass_in_place(values, count, sign, mant_length);
 
-  for (int i = 0; i < count; i++) w[i] = scale_double(m[i], e[i]);
   if (all_zero(w, count)) return zero_result(count, display);
   if (!strip_leading_zeros(w, count, mant_length, true, display))
     return zero_result(count, display);

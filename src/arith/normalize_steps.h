@@ -13,6 +13,10 @@ bool strip_leading_zeros(double *v, int n, int mant_length, bool second, int dis
 void backward_pass(double *m, int *e, const double *v, int count, int sign,
                    int mant_length, int display);
 
+// The same pass for a call that lists nothing, on the raw sum v (count >= 1)
+// itself: v ends as the work vector, m * 2^e of each corrected segment.
+void backward_pass_in_place(double *v, int count, int sign, int mant_length);
+
 // Carry propagation over the work vector w (segment 0 nonzero), after its
 // decomposition, which is listed when display > 0; returns the result of
 // count + 1 segments.

@@ -21,7 +21,8 @@ double *raw_add(const double *a, const double *b, int *result_len,
                 int mant_length, int display);
 
 // Normal form of a raw sum of count segments, count + 1 segments long.
-// Rewrites values while it strips leading zero segments.
+// Rewrites values while it strips leading zero segments, and, when it lists
+// nothing, uses them as its work vector.
 double *normalize(double *values, int count, int mant_length, int display);
 
 // The level handed one step down: display - 1 for a printing level, and a

@@ -1,0 +1,64 @@
+// A call that lists nothing takes shorter paths through raw addition and
+// normalization (one fused pass, the work vector built over the raw sum).
+// Whatever the operands, they must give the bits of the listed paths, which
+// keep every intermediate vector.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <random>
+
+#include "arith_support.h"
+
+namespace {
+
+struct operand_source {
+  std::mt19937_64 rng{1222};
+  int between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
+  bool chance(int percent) { return between(1, 100) <= percent; }
+
+  // Segments that meet every branch: zeros of both signs, exact powers and
+  // units (the sign and level corrections), full mantissas near a common
+  // scale or far from it, subnormals, infinities and NaNs.
+  double segment(int scale) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    switch (between(0, 9)) {
+      case 0: return chance(50) ? 0.0 : -0.0;
+      case 1: return chance(50) ? -1.0 : 1.0;
+      case 2: return std::ldexp(chance(50) ? -0.5 : 0.5, scale + between(-2, 2));
+      case 3: return std::ldexp(std::uniform_real_distribution<double>(-1, 1)(rng), between(-1074, -1000));
+      case 4: if (chance(20)) return chance(50) ? std::copysign(nan, -1.0) : INFINITY; [[fallthrough]];
+      case 5: return std::ldexp(std::uniform_real_distribution<double>(-1, 1)(rng), between(-1060, 1023));
+      default: return std::ldexp(std::uniform_real_distribution<double>(-1, 1)(rng), scale + between(-60, 60));
+    }
+  }
+  vec operand(int n) {
+    const int scale = between(-1000, 1000);
+    vec v(static_cast<std::size_t>(n));
+    for (double &x : v) x = segment(scale);
+    return v;
+  }
+};
+
+TEST(SilentPath, RawAdditionAndNormalizationMatchTheListedPaths) {
+  operand_source src;
+  const int lengths[] = {1, 2, 3, 4, 11, 22, 52, 53, 64, 700, 1100};
+  for (int round = 0; round < 4000; round++) {
+    const int n = src.between(1, 7);
+    const int mant_length = lengths[src.between(0, 10)];
+    const vec a = src.operand(n), b = src.operand(n);
+    SCOPED_TRACE("round " + std::to_string(round) + " a " + bits_of(a) + " b " + bits_of(b) +
+                 " L " + std::to_string(mant_length));
+
+    const raw_add_run silent_sum = run_raw_add(a, b, mant_length, 0);
+    const raw_add_run listed_sum = run_raw_add(a, b, mant_length, 3);
+    ASSERT_EQ(bits_of(silent_sum.sum), bits_of(listed_sum.sum));
+
+    const normalize_run silent = run_normalize(silent_sum.sum, mant_length, 0);
+    const normalize_run listed = run_normalize(silent_sum.sum, mant_length, 1);
+    ASSERT_EQ(bits_of(silent.result), bits_of(listed.result));
+    ASSERT_EQ(silent.printed, "");
+  }
+}
+
+}  // namespace
