@@ -7,6 +7,7 @@
 #include <random>
 
 #include "arith/split_double.h"
+#include "arith/truncation.h"
 #include "arith_support.h"
 
 namespace {
@@ -44,3 +45,35 @@ TEST(SplitDouble, ScaleEqualsLdexpAcrossExponents) {
 }
 
 }  // namespace
+
+// The carry takes the integer part with the rounding instruction where the
+// processor has it; both forms must equal the library's trunc bit for bit,
+// signs of zeros and NaN payloads included. The carry hands it the result
+// of an addition, never a signalling NaN, so NaNs are quieted first (the
+// instruction quiets them, the library passes them through).
+TEST(Truncation, BothFormsEqualTrunc) {
+  std::mt19937_64 rng(13);
+  std::vector<double> values = {0.0, -0.0, 0.5, -0.5, 0.9999999999999999, -1.0, 1.5, -2.5,
+                                0x1p52 - 0.5, -0x1p52 + 0.5, 0x1p52, 0x1p63, -0x1p63, 0x1p64,
+                                std::numeric_limits<double>::denorm_min(),
+                                -std::numeric_limits<double>::max(),
+                                std::numeric_limits<double>::infinity(),
+                                -std::numeric_limits<double>::infinity(),
+                                from_bits(0x7ff8000000000001), from_bits(0xfff8000000000000)};
+  std::uniform_int_distribution<int> exponent(-60, 70);
+  for (int i = 0; i < 200000; i++) {
+    values.push_back(from_bits(rng()));
+    values.push_back(std::ldexp(std::uniform_real_distribution<double>(-1, 1)(rng), exponent(rng)));
+  }
+  const bool instruction = has_round_instruction();
+  for (double x : values) {
+    if (std::isnan(x)) x = x + x;
+    ASSERT_EQ(bits_of({integer_part(x)}), bits_of({std::trunc(x)})) << bits_of({x});
+#if QV_ROUND_INSTRUCTION
+    if (instruction) {
+      ASSERT_EQ(bits_of({integer_part_sse41(x)}), bits_of({std::trunc(x)})) << bits_of({x});
+    }
+#endif
+  }
+  (void)instruction;
+}

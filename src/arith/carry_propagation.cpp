@@ -5,19 +5,19 @@
 #include "arith/pow2.h"
 #include "arith/quorvin.h"
 #include "arith/split_double.h"
+#include "arith/truncation.h"
 #include "gateway/mex_api.h"
 
-// Toward zero, as the carry must not change the sign of what it leaves.
-static double integer_part(double x) { return x < 0 ? std::ceil(x) : std::floor(x); }
-
-double *carry_propagation(const double *w, int count, int mant_length, int display) {
-  // The listed decomposition, or none: each segment is then split as it is used.
-  double *m = display > 0 ? split_mantissas(w, count, display) : nullptr;
-  int *e = display > 0 ? split_exponents(w, count, display) : nullptr;
-  int top;
-  split_double(w[0], &top);
+// The carry from segment count - 1 up to segment 0 into r[1..count], and
+// the last carry into r[0], in units of segment 0's exponent top. m and e
+// are the listed decomposition of w, or null: each segment is then split as
+// it is used. part is the integer part toward zero, as the carry must not
+// change the sign of what it leaves; the loop is compiled once for each form
+// of it.
+static QV_ALWAYS_INLINE void carry_loop(
+    const double *w, const double *m, const int *e, int count, int top, int mant_length,
+    double *r, int display, double (*part)(double)) {
   const double up = pow2(mant_length), down = pow2(-mant_length);
-  double *r = static_cast<double *>(mxCalloc(static_cast<size_t>(count) + 1, sizeof(double)));
   double c = 0;
   for (int j = count - 1; j >= 0; j--) {
     int ej;
@@ -27,7 +27,7 @@ double *carry_propagation(const double *w, int count, int mant_length, int displ
     if (display > 0) mexPrintf("\t%d.iszam: %.20f\n", j, x);
     x = sum_keeping_left_nan(x, c);
     if (display > 1) mexPrintf("\t%d.iszam hozzáadva az átvitelt: %.20f\n", j, x);
-    const double t = integer_part(x);
+    const double t = part(x);
     if (display > 1) mexPrintf("\t%d.iszam egészrésze: %.20f\n", j, t);
     x = x - t;
     if (display > 1) mexPrintf("\t%d.iszam maradéka: %.20f\n", j, x);
@@ -37,6 +37,33 @@ double *carry_propagation(const double *w, int count, int mant_length, int displ
     if (display > 1) mexPrintf("\t%d.átvitel: %.20f\n", j, c);
   }
   r[0] = c;
+}
+
+static void carry_baseline(const double *w, const double *m, const int *e, int count, int top,
+                           int mant_length, double *r, int display) {
+  carry_loop(w, m, e, count, top, mant_length, r, display, integer_part);
+}
+
+#if QV_ROUND_INSTRUCTION
+__attribute__((target("sse4.1"))) static void carry_sse41(
+    const double *w, const double *m, const int *e, int count, int top, int mant_length,
+    double *r, int display) {
+  carry_loop(w, m, e, count, top, mant_length, r, display, integer_part_sse41);
+}
+#endif
+
+double *carry_propagation(const double *w, int count, int mant_length, int display) {
+  double *m = display > 0 ? split_mantissas(w, count, display) : nullptr;
+  int *e = display > 0 ? split_exponents(w, count, display) : nullptr;
+  int top;
+  split_double(w[0], &top);
+  double *r = static_cast<double *>(mxCalloc(static_cast<size_t>(count) + 1, sizeof(double)));
+#if QV_ROUND_INSTRUCTION
+  if (has_round_instruction()) carry_sse41(w, m, e, count, top, mant_length, r, display);
+  else carry_baseline(w, m, e, count, top, mant_length, r, display);
+#else
+  carry_baseline(w, m, e, count, top, mant_length, r, display);
+#endif
   // Not left to the host: see show_segments.
   if (display > 0) {
     mxFree(e);

@@ -6,6 +6,7 @@
 
 #include "arith/normalize_steps.h"
 #include "arith/pow2.h"
+#include "arith/split_double.h"
 #include "gateway/mex_api.h"
 
 // x multiplied passes times by down = 2^-L, each product rounded as the
@@ -19,7 +20,7 @@ static double moved(double x, long long passes, int mant_length, double down) {
     // underflowed to 0 (L > 1074) so does everything else.
     if (!std::isfinite(x) || down == 0.0) return x * down;
     int e;
-    std::frexp(x, &e);
+    split_double(x, &e);
     const int room = e - 1 + 1022;  // halvings left above the smallest normal
     long long steps = room >= mant_length ? room / mant_length : 0;
     if (steps == 0) {
@@ -28,7 +29,7 @@ static double moved(double x, long long passes, int mant_length, double down) {
       continue;
     }
     if (steps > passes) steps = passes;
-    x = std::ldexp(x, -static_cast<int>(steps * mant_length));
+    x = scale_double(x, -static_cast<int>(steps * mant_length));
     passes -= steps;
   }
   return x;
