@@ -25,9 +25,7 @@ struct registry {
 // Never destroyed: arrays may still be destroyed from static destructors,
 // and orphaned blocks stay reachable (not reported as lost) at exit.
 registry &reg() {
-  static registry *r = [] {
-    return new registry;
-  }();
+  static registry *r = new registry;
   return *r;
 }
 
@@ -92,9 +90,8 @@ block *find_block(const void *ptr) {
   return reg().blocks.find(ptr);
 }
 
-void release_block(void *ptr) {
-  block *b = reg().blocks.find(ptr);
-  if (!b) misuse("internal error: release of unknown block %p", ptr);
+// Releases ptr, whose registry entry is b.
+static void release_found(void *ptr, block *b) {
   if (b->kind == block_kind::call_scoped) {
     current().scoped_count--;
     current().scoped_bytes -= b->bytes;
@@ -102,6 +99,12 @@ void release_block(void *ptr) {
   reg().bytes -= b->bytes;
   reg().blocks.erase(ptr);
   std::free(ptr);
+}
+
+void release_block(void *ptr) {
+  block *b = reg().blocks.find(ptr);
+  if (!b) misuse("internal error: release of unknown block %p", ptr);
+  release_found(ptr, b);
 }
 
 void attach_block(void *ptr, mx_array *owner) {
@@ -123,7 +126,7 @@ void release_call_blocks() {
   // address, so an address can stand twice: the registry decides.
   for (void *ptr : reg().given) {
     block *b = find_block(ptr);
-    if (b && b->kind == block_kind::call_scoped) release_block(ptr);
+    if (b && b->kind == block_kind::call_scoped) release_found(ptr, b);
   }
   reg().given.clear();
 }

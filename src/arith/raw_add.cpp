@@ -55,12 +55,16 @@ static void leading_exponents(const double *a, const double *b, int n, int displ
 // The overlap case in one pass, for a call that lists nothing: each
 // segment of the sum is the larger operand's (0 past its end) plus the
 // shifted smaller's (0 outside it), as the listed passes compute it.
+// The stretches (larger alone, both, shifted smaller alone, neither) run
+// as separate loops; a missing term is still added as +0.0, which turns a
+// -0.0 into +0.0 as the listed passes do.
 static void add_overlapping(double *buf, const double *larger, const double *smaller, int n,
                             int q, double p) {
-  for (int k = 0; k < 2 * n - 1; k++) {
-    const double addend = k >= q && k < q + n ? smaller[k - q] * p : 0.0;
-    buf[k] = sum_keeping_left_nan(k < n ? larger[k] : 0.0, addend);
-  }
+  const int end = 2 * n - 1, smaller_end = q + n < end ? q + n : end;
+  for (int k = 0; k < q; k++) buf[k] = sum_keeping_left_nan(larger[k], 0.0);
+  for (int k = q; k < n; k++) buf[k] = sum_keeping_left_nan(larger[k], smaller[k - q] * p);
+  for (int k = n; k < smaller_end; k++) buf[k] = sum_keeping_left_nan(0.0, smaller[k - q] * p);
+  for (int k = smaller_end; k < end; k++) buf[k] = 0.0;
 }
 
 static void list_segment(const char *format, int k, double value, int display) {
