@@ -6,14 +6,15 @@
 #include <new>
 #include <stdexcept>
 
+#include "block_table.h"
 #include "internal.h"
 
 namespace host::detail {
 namespace {
 
-// Never destroyed, as the block registry.
-std::unordered_set<const mx_array *> &arrays() {
-  static auto *live = new std::unordered_set<const mx_array *>;
+// The live arrays. Never destroyed, as the block registry.
+pointer_table<bool> &arrays() {
+  static auto *live = new pointer_table<bool>;
   return *live;
 }
 
@@ -41,7 +42,7 @@ void release_data(mx_array *a) {
 // Registers a made array, or frees it when even that fails.
 mx_array *registered(mx_array *a) noexcept {
   try {
-    arrays().insert(a);
+    arrays().insert(a, true);
     return a;
   } catch (...) {
     release_data(a);
@@ -73,7 +74,7 @@ mx_array *checked_array(const mxArray *array, const char *who) {
   return const_cast<mx_array *>(array);
 }
 
-bool is_live_array(const mx_array *array) { return arrays().count(array) != 0; }
+bool is_live_array(const mx_array *array) { return arrays().find(array) != nullptr; }
 
 mx_array *new_full_array(host::mx_class cls, std::vector<std::size_t> dims,
                          bool complex) noexcept {

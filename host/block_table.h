@@ -1,6 +1,7 @@
-// The block registry's table: pointer to block, open addressing with linear
-// probing, so that registering and dropping a block allocates nothing in the
-// common case (a MEX call makes several such changes).
+// The registries' table: pointer to value, open addressing with linear
+// probing and a multiplicative hash, so that registering and dropping an
+// entry allocates nothing in the common case and a lookup costs no
+// division (a MEX call makes several changes and many lookups).
 #ifndef QUORVSUM_HOST_BLOCK_TABLE_H
 #define QUORVSUM_HOST_BLOCK_TABLE_H
 
@@ -12,12 +13,13 @@
 
 namespace host::detail {
 
-class block_table {
+template <class Value>
+class pointer_table {
  public:
-  block_table() : slots_(1024) {}
+  pointer_table() : slots_(1024) {}
 
   // Registers ptr; throws std::bad_alloc when the table cannot grow.
-  void insert(void *ptr, const block &b) {
+  void insert(const void *ptr, const Value &b) {
     if ((used_ + 1) * 2 > slots_.size()) grow();
     slot &s = slots_[free_slot_for(ptr)];
     if (!s.ptr) used_++;  // a tombstone is reused without changing used_
@@ -25,14 +27,15 @@ class block_table {
     size_++;
   }
 
-  block *find(const void *ptr) {
+  Value *find(const void *ptr) {
     slot *s = locate(ptr);
     return s ? &s->b : nullptr;
   }
 
-  // Drops ptr, which must be registered.
+  // Drops ptr; nothing when it is not registered.
   void erase(const void *ptr) {
     slot *s = locate(ptr);
+    if (!s) return;
     s->ptr = tombstone();
     size_--;
   }
@@ -41,11 +44,11 @@ class block_table {
 
  private:
   struct slot {
-    void *ptr = nullptr;
-    block b;
+    const void *ptr = nullptr;
+    Value b;
   };
 
-  static void *tombstone() { return reinterpret_cast<void *>(std::uintptr_t{1}); }
+  static const void *tombstone() { return reinterpret_cast<const void *>(std::uintptr_t{1}); }
 
   std::size_t home(const void *ptr) const {
     std::uint64_t x = reinterpret_cast<std::uintptr_t>(ptr) >> 4;
@@ -66,7 +69,7 @@ class block_table {
     return i;
   }
 
-  // Tombstones dropped, and twice the slots when the blocks alone fill a
+  // Tombstones dropped, and twice the slots when the entries alone fill a
   // quarter of them: churn alone never makes the table bigger.
   void grow() {
     const std::size_t slots = (size_ + 1) * 4 > slots_.size() ? slots_.size() * 2 : slots_.size();
@@ -79,9 +82,11 @@ class block_table {
   }
 
   std::vector<slot> slots_;
-  std::size_t used_ = 0;  // slots holding a block or a tombstone
-  std::size_t size_ = 0;  // blocks
+  std::size_t used_ = 0;  // slots holding an entry or a tombstone
+  std::size_t size_ = 0;  // entries
 };
+
+using block_table = pointer_table<block>;
 
 }  // namespace host::detail
 
