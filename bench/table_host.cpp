@@ -30,13 +30,15 @@ void results::octave_loop(std::ostream &out) const {
       << octave_text("rounds")
       << " interleaved rounds. `a` and `b` are 1-by-5 overlapping operands; "
          "`empty_mex` is a MEX file of the same signature that returns a 1-by-10 "
-         "zero matrix.\n\n"
+         "zero matrix; `checks_mex` makes quorvsum's argument checks (the gateway's own "
+         "code) and then returns the same.\n\n"
       << "| statement | µs/iteration | / empty MEX |\n|---|---:|---:|\n";
   const struct {
     const char *key, *label;
   } rows[] = {{"loop", "(the loop alone)"},
               {"plus", "`c = a + b;`"},
               {"empty_mex", "`r = empty_mex(a, b);`"},
+              {"checks_mex", "`r = checks_mex(a, b);`"},
               {"quorvsum", "`r = quorvsum(a, b);`"}};
   for (const auto &row : rows) {
     const double s = octave(row.key);
@@ -102,13 +104,16 @@ void results::goals(std::ostream &out) const {
       {"net time per segment, N = 5000 / N = 50",
        arithmetic_net("overlap", 5000) / 5000 / (arithmetic_net("overlap", 50) / 50),
        own(5000) / 5000 / (own(50) / 50), 1.5, false},
-      {"Octave: `quorvsum` / empty MEX", octave("quorvsum") / octave("empty_mex"), missing(),
+      {"Octave: `quorvsum` / empty MEX", octave("quorvsum") / octave("empty_mex"),
+       (octave("quorvsum") - octave("checks_mex") + octave("empty_mex")) / octave("empty_mex"),
        1.15, false},
       {"display 4: the plug-in's own time / time inside mexPrintf",
        traced_own(4) / inside_printf(4), missing(), 0.1, true},
   };
   out << "### Goals\n\n"
-      << "| ratio | measured | goal | | with own time (no host allocator) |\n"
+      << "The last column leaves out what the host takes: its allocator, and in Octave "
+         "also the answers to the argument checks (`checks_mex` less the empty MEX).\n\n"
+      << "| ratio | measured | goal | | without the host's share |\n"
       << "|---|---:|---:|---|---:|\n";
   for (const auto &row : rows)
     out << "| " << row.what << " | " << num(row.measured) << " | "

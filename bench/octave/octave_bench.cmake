@@ -1,5 +1,6 @@
-# The Octave half of the suite: the empty MEX file (the host's floor),
-# built like the plug-in's Octave build, and the smoke run of the loop.
+# The Octave half of the suite: the empty MEX file (the host's floor) and
+# one that makes only quorvsum's argument checks, built like the plug-in's
+# Octave build, and the smoke run of the loop.
 # Needs the plug-in's Octave build (build/octave.cmake) for its flags.
 if(NOT TARGET quorvsum_octave)
   message(STATUS "Octave benchmarks: no Octave build of the plug-in, skipped")
@@ -19,7 +20,23 @@ add_custom_command(
   WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
   COMMENT "Building the empty MEX file of the Octave benchmark"
   VERBATIM)
-add_custom_target(quorvsum_bench_octave ALL DEPENDS ${empty_mex})
+
+# The argument checks alone, from the gateway's own sources.
+set(checks_mex ${QUORVSUM_BENCH_OCTAVE_DIR}/checks_mex.mex)
+set(checks_sources ${CMAKE_CURRENT_LIST_DIR}/checks_mex.cpp
+    ${CMAKE_SOURCE_DIR}/src/gateway/settings.cpp
+    ${CMAKE_SOURCE_DIR}/src/gateway/check_operand.cpp)
+add_custom_command(
+  OUTPUT ${checks_mex}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${QUORVSUM_BENCH_OCTAVE_DIR}
+  COMMAND ${CMAKE_COMMAND} -E env "CXXFLAGS=${quorvsum_octave_cxxflags}"
+          ${QUORVSUM_MKOCTFILE} --mex -o ${checks_mex}
+          -I${CMAKE_SOURCE_DIR}/src ${quorvsum_octave_defs} ${checks_sources}
+  DEPENDS ${checks_sources} ${quorvsum_octave_headers} ${quorvsum_octave_stamp}
+  WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+  COMMENT "Building the argument-check MEX file of the Octave benchmark"
+  VERBATIM)
+add_custom_target(quorvsum_bench_octave ALL DEPENDS ${empty_mex} ${checks_mex})
 # The loop calls the plug-in's Octave build as well.
 add_dependencies(quorvsum_bench_octave quorvsum_octave)
 
