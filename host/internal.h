@@ -59,6 +59,11 @@ QV_HOST_EXPORT int mexPrintf(const char *format, ...);
 [[noreturn]] QV_HOST_EXPORT void mexErrMsgTxt(const char *message);
 }
 
+// The helpers are the library's own: hidden on ELF, calls among its files
+// bind directly instead of through the PLT. (MinGW exports everything.)
+#if !defined(_WIN32)
+#pragma GCC visibility push(hidden)
+#endif
 namespace host::detail {
 
 // --- diagnostics (call.cpp) ---
@@ -136,5 +141,8 @@ void free_array(mx_array *array);
 std::size_t data_bytes(const mx_array *array);
 
 }  // namespace host::detail
+#if !defined(_WIN32)
+#pragma GCC visibility pop
+#endif
 
 #endif
