@@ -9,7 +9,8 @@
 #include "gateway/mex_api.h"
 
 // The carry from segment count - 1 up to segment 0 into r[1..count], and
-// the last carry into r[0], in units of segment 0's exponent top. m and e
+// the last carry into r[0], reckoned in units of segment 0's exponent top
+// and stored scaled back by 2^top once listed. m and e
 // are the listed decomposition of w, or null: each segment is then split as
 // it is used. part is the integer part toward zero, as the carry must not
 // change the sign of what it leaves; the loop is compiled once for each form
@@ -17,7 +18,7 @@
 static QV_ALWAYS_INLINE void carry_loop(
     const double *w, const double *m, const int *e, int count, int top, int mant_length,
     double *r, int display, double (*part)(double)) {
-  const double up = pow2(mant_length), down = pow2(-mant_length);
+  const double up = pow2(mant_length), down = pow2(-mant_length), scale = pow2(top);
   double c = 0;
   for (int j = count - 1; j >= 0; j--) {
     int ej;
@@ -31,12 +32,12 @@ static QV_ALWAYS_INLINE void carry_loop(
     if (display > 1) mexPrintf("\t%d.iszam egészrésze: %.20f\n", j, t);
     x = x - t;
     if (display > 1) mexPrintf("\t%d.iszam maradéka: %.20f\n", j, x);
-    r[j + 1] = x;
-    if (display > 1) mexPrintf("\t%d.szam: %.20f\n", j + 1, r[j + 1]);
+    if (display > 1) mexPrintf("\t%d.szam: %.20f\n", j + 1, x);
+    r[j + 1] = x * scale;
     c = t * down;
     if (display > 1) mexPrintf("\t%d.átvitel: %.20f\n", j, c);
   }
-  r[0] = c;
+  r[0] = c * scale;
 }
 
 static void carry_baseline(const double *w, const double *m, const int *e, int count, int top,
@@ -69,7 +70,5 @@ double *carry_propagation(const double *w, int count, int mant_length, int displ
     mxFree(e);
     mxFree(m);
   }
-  const double scale = pow2(top);
-  for (int i = 0; i <= count; i++) r[i] = r[i] * scale;
   return r;
 }
