@@ -52,12 +52,11 @@ static void leading_exponents(const double *a, const double *b, int n, int displ
   split_double(b[0], lead_b);
 }
 
-// The overlap case in one pass, for a call that lists nothing: each
-// segment of the sum is the larger operand's (0 past its end) plus the
-// shifted smaller's (0 outside it), as the listed passes compute it.
-// The stretches (larger alone, both, shifted smaller alone, neither) run
-// as separate loops; a missing term is still added as +0.0, which turns a
-// -0.0 into +0.0 as the listed passes do.
+// The overlap case without the listed passes, for a call that lists
+// nothing: each segment of the sum is the larger operand's (0 past its end)
+// plus the shifted smaller's (0 outside it), stretch by stretch (larger
+// alone, both, smaller alone, neither). A missing term is still added as
+// +0.0, which turns a -0.0 into +0.0 as the listed passes do.
 static void add_overlapping(double *buf, const double *larger, const double *smaller, int n,
                             int q, double p) {
   const int end = 2 * n - 1, smaller_end = q + n < end ? q + n : end;
