@@ -27,12 +27,15 @@ raw_add_run run_raw_add(const vec &a, const vec &b, int mant_length, int display
 
 normalize_run run_normalize(const vec &raw, int mant_length, int display) {
   normalize_run out{};
-  out.rewritten = raw;
+  // One segment of room past the raw sum, as raw_add leaves.
+  vec values = raw;
+  values.push_back(0.0);
   host::call_record rec = in_call([&] {
-    int n = static_cast<int>(out.rewritten.size());
-    const double *r = normalize(out.rewritten.data(), n, mant_length, display);
+    int n = static_cast<int>(raw.size());
+    const double *r = normalize(values.data(), n, mant_length, display);
     out.result.assign(r, r + n + 1);
   });
+  out.rewritten.assign(values.begin(), values.end() - 1);
   if (rec.failed) throw std::runtime_error("normalize failed: " + rec.error);
   out.printed = rec.printed;
   return out;

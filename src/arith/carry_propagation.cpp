@@ -12,9 +12,10 @@
 // the last carry into r[0], reckoned in units of segment 0's exponent top
 // and stored scaled back by 2^top once listed. m and e
 // are the listed decomposition of w, or null: each segment is then split as
-// it is used. part is the integer part toward zero, as the carry must not
-// change the sign of what it leaves; the loop is compiled once for each form
-// of it.
+// it is used. r may be w itself: segment j + 1 is written after segment j
+// is read, when no later step reads it. part is the integer part toward
+// zero, as the carry must not change the sign of what it leaves; the loop
+// is compiled once for each form of it.
 static QV_ALWAYS_INLINE void carry_loop(
     const double *w, const double *m, const int *e, int count, int top, int mant_length,
     double *r, int display, double (*part)(double)) {
@@ -53,12 +54,14 @@ __attribute__((target("sse4.1"))) static void carry_sse41(
 }
 #endif
 
-double *carry_propagation(const double *w, int count, int mant_length, int display) {
+double *carry_propagation(double *w, int count, int mant_length, int display) {
   double *m = display > 0 ? split_mantissas(w, count, display) : nullptr;
   int *e = display > 0 ? split_exponents(w, count, display) : nullptr;
   int top;
   split_double(w[0], &top);
-  double *r = static_cast<double *>(mxCalloc(static_cast<size_t>(count) + 1, sizeof(double)));
+  double *r = display > 0
+                  ? static_cast<double *>(mxCalloc(static_cast<size_t>(count) + 1, sizeof(double)))
+                  : w;
 #if QV_ROUND_INSTRUCTION
   if (has_round_instruction()) carry_sse41(w, m, e, count, top, mant_length, r, display);
   else carry_baseline(w, m, e, count, top, mant_length, r, display);

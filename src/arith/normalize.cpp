@@ -11,10 +11,16 @@ static bool all_zero(const double *v, int n) {
   return true;
 }
 
-// The result of a sum whose segments all compare equal to zero.
-static double *zero_result(int n, int display) {
+// The result of a sum whose segments all compare equal to zero: a block of
+// its own for a listed call, the zeroed values (n + 1 of them) for a silent
+// one.
+static double *zero_result(double *values, int n, int display) {
+  if (display <= 0) {
+    for (int i = 0; i <= n; i++) values[i] = 0.0;
+    return values;
+  }
   double *r = static_cast<double *>(mxCalloc(static_cast<size_t>(n) + 1, sizeof(double)));
-  if (display > 0) mexPrintf("csak nullak vannak! visszatérés");
+  mexPrintf("csak nullak vannak! visszatérés");
   return r;
 }
 
@@ -40,17 +46,17 @@ double *normalize(double *values, int count, int mant_length, int display) {
   // A listed call keeps the raw sum apart from the work vector; a silent one
   // builds the work vector over the raw sum.
   double *w = display > 0 ? static_cast<double *>(mxCalloc(count, sizeof(double))) : values;
-  if (all_zero(values, count)) return zero_result(count, display);
+  if (all_zero(values, count)) return zero_result(values, count, display);
   if (!strip_leading_zeros(values, count, mant_length, false, display))
-    return zero_result(count, display);
+    return zero_result(values, count, display);
 
   const int sign = values[0] < 0 ? -1 : 1;
   if (display > 1) mexPrintf("Sign recognised:%d\n", sign);
   if (display > 0) listed_pass(values, count, sign, mant_length, display, w);
   else backward_pass_in_place(values, count, sign, mant_length);
 
-  if (all_zero(w, count)) return zero_result(count, display);
+  if (all_zero(w, count)) return zero_result(values, count, display);
   if (!strip_leading_zeros(w, count, mant_length, true, display))
-    return zero_result(count, display);
+    return zero_result(values, count, display);
   return carry_propagation(w, count, mant_length, display);
 }

@@ -16,13 +16,16 @@ int *split_exponents(const double *segments, int count, int level);
 
 // Aligns b under a (or a under b) by their leading exponents and adds them
 // segment by segment. *result_len holds the operands' length on entry and
-// the raw sum's length on return. Needs mant_length > 0.
+// the raw sum's length on return; the buffer holds at least one segment
+// more, zero. Needs mant_length > 0.
 double *raw_add(const double *a, const double *b, int *result_len,
                 int mant_length, int display);
 
 // Normal form of a raw sum of count segments, count + 1 segments long.
-// Rewrites values while it strips leading zero segments, and, when it lists
-// nothing, uses them as its work vector.
+// Rewrites values while it strips leading zero segments. A call that lists
+// nothing works in values, which must then hold count + 1 segments (as
+// raw_add's buffer does), and returns values itself; a listed call returns
+// a block of its own.
 double *normalize(double *values, int count, int mant_length, int display);
 
 // The level handed one step down: display - 1 for a printing level, and a

@@ -27,13 +27,15 @@ static void count_nonzero(const double *a, const double *b, int n, int display,
 }
 
 // The sum when an operand is all zero: the other one (b when both are),
-// copied into a buffer of 2n segments.
+// copied into a buffer of 2n segments (n + 1 at least, the room that
+// normalization works in).
 static double *copy_of_other(const double *a, const double *b, int n, bool a_zero,
                              int display) {
   if (talks(display)) mexPrintf("valamelyik is tiszta nulla\n");
   if (talks(display)) mexPrintf(a_zero ? "a nulla\n" : "b nulla\n");
   const double *other = a_zero ? b : a;
-  double *sum = static_cast<double *>(mxCalloc(2 * static_cast<size_t>(n), sizeof(double)));
+  const size_t room = n > 0 ? 2 * static_cast<size_t>(n) : 1;
+  double *sum = static_cast<double *>(mxCalloc(room, sizeof(double)));
   for (int i = 0; i < n; i++) sum[i] = other[i];
   return sum;
 }
@@ -111,7 +113,8 @@ double *raw_add(const double *a, const double *b, int *result_len,
   const int end = q < n ? 2 * n - 1 : n + q;
   const double p = pow2(mant_length * q);
 
-  double *buf = static_cast<double *>(mxCalloc(end, sizeof(double)));
+  // One segment past the raw sum, zero: the room normalization works in.
+  double *buf = static_cast<double *>(mxCalloc(static_cast<size_t>(end) + 1, sizeof(double)));
   *result_len = end;
   if (q < n && !talks(display)) {
     add_overlapping(buf, larger, smaller, n, q, p);

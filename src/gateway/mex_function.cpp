@@ -36,7 +36,8 @@ static double *run_pipeline(const double *a, const double *b, int *result_len,
     mexPrintf("normalizing:\n");
   }
   double *sum = normalize(raw, *result_len, mant_length, display);
-  mxFree(raw);  // not left to the host: see show_segments
+  // A silent call normalizes in place, and the raw sum's block is the result.
+  if (sum != raw) mxFree(raw);  // not left to the host: see show_segments
   if (display >= 1) {
     mexPrintf("after normalization:\n");
     show_segments(sum, *result_len + 1, mant_length, mant_length, display);
