@@ -27,7 +27,9 @@ struct operand_source {
       case 1: return chance(50) ? -1.0 : 1.0;
       case 2: return std::ldexp(chance(50) ? -0.5 : 0.5, scale + between(-2, 2));
       case 3: return std::ldexp(std::uniform_real_distribution<double>(-1, 1)(rng), between(-1074, -1000));
-      case 4: if (chance(20)) return chance(50) ? std::copysign(nan, -1.0) : INFINITY; [[fallthrough]];
+      case 4:
+        if (chance(20)) return std::copysign(chance(50) ? nan : INFINITY, chance(50) ? -1.0 : 1.0);
+        [[fallthrough]];
       case 5: return std::ldexp(std::uniform_real_distribution<double>(-1, 1)(rng), between(-1060, 1023));
       default: return std::ldexp(std::uniform_real_distribution<double>(-1, 1)(rng), scale + between(-60, 60));
     }
@@ -58,6 +60,31 @@ TEST(SilentPath, RawAdditionAndNormalizationMatchTheListedPaths) {
     const normalize_run listed = run_normalize(silent_sum.sum, mant_length, 1);
     ASSERT_EQ(bits_of(silent.result), bits_of(listed.result));
     ASSERT_EQ(silent.printed, "");
+  }
+}
+
+// Raw sums where a step of the normalizer's pass may or may not be passed
+// over: NaN and infinity at either end and in the middle, next to segments
+// that need a sign correction, for both signs of the number.
+TEST(SilentPath, NormalizationMatchesOnEdgeVectors) {
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = INFINITY;
+  const vec sums[] = {
+      {-1, 0.5, nan},      {-1, 0.5, -nan},  {1, -0.5, nan},     {-1, nan, 0.5},
+      {1, nan, -0.5},      {-1, 0.5, inf},   {1, 0.5, -inf},     {1, inf, -0.5, 0.25},
+      {-1, -inf, 0.5},     {nan, 0.5, -0.5}, {inf, -0.5, 0.5},   {-inf, 0.5, 0.5},
+      {0.5, -0.0, -0.25},  {-0.5, 0.0, 0.25}, {0.75, 0.5, 0.25}, {-0.75, -0.5, 0x1p-1074},
+      {1, -0x1p-1074, 0},  {0.5, -1.5, 2.5, -3.5},
+      // A correction through a NaN or an infinity that empties segment 0
+      // at short lengths, so that the result moves up a segment.
+      {-0.5, nan},         {-0.5, -nan},     {-0.5, inf, -0.25}, {-0.5, inf, 0.25},
+      {0.5, -inf, 0.25},   {-0.5, 0.25, nan},
+  };
+  for (const vec &raw : sums) {
+    for (int mant_length : {1, 2, 22, 1100}) {
+      SCOPED_TRACE(bits_of(raw) + " L " + std::to_string(mant_length));
+      EXPECT_EQ(bits_of(run_normalize(raw, mant_length, 0).result),
+                bits_of(run_normalize(raw, mant_length, 1).result));
+    }
   }
 }
 
