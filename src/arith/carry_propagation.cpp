@@ -47,10 +47,12 @@ static void carry_baseline(const double *w, const double *m, const int *e, int c
 }
 
 #if QV_ROUND_INSTRUCTION
-__attribute__((target("sse4.1"))) static void carry_sse41(
-    const double *w, const double *m, const int *e, int count, int top, int mant_length,
-    double *r, int display) {
-  carry_loop(w, m, e, count, top, mant_length, r, display, integer_part_sse41);
+// A silent call's loop: nothing listed, so the tests for printing and for
+// a listed decomposition fold away.
+__attribute__((target("sse4.1"))) static void carry_sse41_silent(const double *w, int count,
+                                                                 int top, int mant_length,
+                                                                 double *r) {
+  carry_loop(w, nullptr, nullptr, count, top, mant_length, r, 0, integer_part_sse41);
 }
 #endif
 
@@ -63,8 +65,11 @@ double *carry_propagation(double *w, int count, int mant_length, int display) {
                   ? static_cast<double *>(mxCalloc(static_cast<size_t>(count) + 1, sizeof(double)))
                   : w;
 #if QV_ROUND_INSTRUCTION
-  if (has_round_instruction()) carry_sse41(w, m, e, count, top, mant_length, r, display);
-  else carry_baseline(w, m, e, count, top, mant_length, r, display);
+  // A listed call is bound by its printing and keeps the baseline loop.
+  if (display <= 0 && has_round_instruction())
+    carry_sse41_silent(w, count, top, mant_length, r);
+  else
+    carry_baseline(w, m, e, count, top, mant_length, r, display);
 #else
   carry_baseline(w, m, e, count, top, mant_length, r, display);
 #endif
