@@ -10,12 +10,12 @@
 
 // The carry from segment count - 1 up to segment 0 into r[1..count], and
 // the last carry into r[0], reckoned in units of segment 0's exponent top
-// and stored scaled back by 2^top once listed. m and e
-// are the listed decomposition of w, or null: each segment is then split as
-// it is used. r may be w itself: segment j + 1 is written after segment j
-// is read, when no later step reads it. part is the integer part toward
-// zero, as the carry must not change the sign of what it leaves; the loop
-// is compiled once for each form of it.
+// and stored scaled back by 2^top once listed. m and e are the listed
+// decomposition of w, or null: each segment is then split as it is used.
+// r may be w itself: segment j + 1 is written after segment j is read, when
+// no later step reads it. part is the integer part toward zero, as the
+// carry must not change the sign of what it leaves; the loop is compiled
+// once for each form of it.
 static QV_ALWAYS_INLINE void carry_loop(
     const double *w, const double *m, const int *e, int count, int top, int mant_length,
     double *r, int display, double (*part)(double)) {
