@@ -13,6 +13,29 @@
 
 set(QUORVSUM_VARIANTS mexw32 dll-marker dll-plain mexw64)
 
+# The word size each deliverable runs with. A build tree holds the variants
+# of its own word size (QUORVSUM_TREE_VARIANTS): on Linux the 32-bit ones
+# are built as i386 code (build/toolchain-i386.cmake, build/i386.cmake),
+# as they ship.
+function(quorvsum_variant_word_bits variant out)
+  if(variant MATCHES "^(mexw32|dll-marker|dll-plain)$")
+    set(${out} 32 PARENT_SCOPE)
+  elseif(variant MATCHES "^(mexw64|octave)$")
+    set(${out} 64 PARENT_SCOPE)
+  else()
+    message(FATAL_ERROR "unknown quorvsum variant '${variant}'")
+  endif()
+endfunction()
+
+math(EXPR QUORVSUM_WORD_BITS "${CMAKE_SIZEOF_VOID_P} * 8")
+set(QUORVSUM_TREE_VARIANTS "")
+foreach(variant IN LISTS QUORVSUM_VARIANTS)
+  quorvsum_variant_word_bits(${variant} bits)
+  if(bits EQUAL QUORVSUM_WORD_BITS)
+    list(APPEND QUORVSUM_TREE_VARIANTS ${variant})
+  endif()
+endforeach()
+
 function(quorvsum_variant_definitions variant out)
   if(variant STREQUAL "mexw32")
     set(defs QV_NAMES_700=1 QV_SCALAR_OLD_NAME=0 QV_EARLIER_NORMALIZE=0 QV_NAN_UNORDERED_TRUE=0)

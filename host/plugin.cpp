@@ -2,6 +2,7 @@
 // GetProcAddress, the executable's own path, binary standard streams.
 #include "plugin.h"
 
+#include <cerrno>
 #include <cstring>
 
 #ifdef _WIN32
@@ -135,6 +136,17 @@ std::string executable_dir(const char *argv0) {
   std::string path = own_path();
   if (path.empty() && argv0) path = argv0;
   return folder_of(path);
+}
+
+void replace_process(const std::string &file, char **argv) {
+#ifdef _WIN32
+  (void)argv;
+  throw plugin_error("cannot run " + file + ": not supported on Windows");
+#else
+  std::fflush(nullptr);
+  execv(file.c_str(), argv);
+  throw plugin_error("cannot run " + file + ": " + std::strerror(errno));
+#endif
 }
 
 void use_binary_output() {

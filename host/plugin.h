@@ -42,6 +42,10 @@ std::string variant_plugin_file(const std::string &runner_dir,
 // system cannot tell.
 std::string executable_dir(const char *argv0);
 
+// Runs the program file with argv in place of this process; throws
+// plugin_error when it cannot (on Windows, always).
+[[noreturn]] void replace_process(const std::string &file, char **argv);
+
 // Makes stdout and stderr pass bytes unchanged (Windows would otherwise
 // turn "\n" into "\r\n").
 void use_binary_output();

@@ -5,6 +5,7 @@
 //
 // Exit status: 0 done, 1 the call raised an error (its message on stderr),
 // 2 bad command line, bad literal, or a plug-in that cannot be loaded.
+#include <cstdint>
 #include <cstdio>
 #include <new>
 #include <stdexcept>
@@ -22,7 +23,7 @@ using tools::array_ptr;
 
 const char usage_line[] =
     "usage: quorvsum-run [--nargout K] [--variant V | --plugin FILE] "
-    "[--hex-out FILE] [INPUT...]\n";
+    "[--hex-out FILE] [--memory-limit BYTES] [INPUT...]\n";
 
 const char help_text[] =
     "Calls quorvsum once with the INPUTs and shows its trace and outputs.\n"
@@ -32,6 +33,9 @@ const char help_text[] =
     "  --plugin FILE   load FILE instead of the variant's plug-in\n"
     "  --hex-out FILE  write each output's bits to FILE, one line per output,\n"
     "                  instead of displaying them\n"
+    "  --memory-limit BYTES\n"
+    "                  refuse the call's blocks beyond BYTES in all, with the\n"
+    "                  out-of-memory error, as a host with less memory would\n"
     "  --help          this text\n"
     "\n"
     "INPUTs are MATLAB literals: 22, -0, Inf, NaN, 0x1p-22, [1.5 0.25 0 0 0],\n"
@@ -51,6 +55,7 @@ struct options {
   std::string variant = "mexw32";
   std::string plugin_file;
   std::string hex_out;
+  std::size_t memory_limit = SIZE_MAX;
   bool help = false;
   std::vector<std::string> inputs;
 };
@@ -67,6 +72,17 @@ std::string variant_of(const std::string &text) {
   throw usage_error("unknown variant '" + text + "'");
 }
 
+std::size_t bytes_of(const std::string &text) {
+  std::size_t bytes = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9' || bytes > (SIZE_MAX - 9) / 10)
+      throw usage_error("--memory-limit takes a number of bytes, not '" + text + "'");
+    bytes = bytes * 10 + static_cast<std::size_t>(c - '0');
+  }
+  if (text.empty()) throw usage_error("--memory-limit takes a number of bytes");
+  return bytes;
+}
+
 void set_option(options &o, const std::string &name, const std::string &value) {
   if (name == "--nargout") {
     o.nargout = nargout_of(value);
@@ -74,6 +90,8 @@ void set_option(options &o, const std::string &name, const std::string &value) {
     o.variant = variant_of(value);
   } else if (name == "--plugin") {
     o.plugin_file = value;
+  } else if (name == "--memory-limit") {
+    o.memory_limit = bytes_of(value);
   } else {
     o.hex_out = value;
   }
@@ -96,7 +114,7 @@ options parsed(int argc, char **argv) {
       continue;
     }
     if (name != "--nargout" && name != "--variant" && name != "--plugin" &&
-        name != "--hex-out")
+        name != "--hex-out" && name != "--memory-limit")
       throw usage_error("unknown option '" + arg + "'");
     if (eq == std::string::npos && k + 1 >= argc)
       throw usage_error(name + " needs a value");
@@ -147,7 +165,23 @@ std::string plugin_file(const options &o, const char *argv0) {
   return tools::variant_plugin_file(tools::executable_dir(argv0), o.variant);
 }
 
-int run(const options &o, const char *argv0) {
+// Whether this runner's build holds the variant's plug-in. The variants of
+// the other word size are built in a tree of their own (the 32-bit ones as
+// i386 code), whose runner makes their calls.
+#ifdef QV_OTHER_RUNNER
+bool built_here(const std::string &variant) {
+  const std::string here = "," QV_TREE_VARIANTS ",";
+  return here.find("," + variant + ",") != std::string::npos;
+}
+#endif
+
+int run(const options &o, char **argv) {
+  const char *argv0 = argv[0];
+#ifdef QV_OTHER_RUNNER
+  if (o.plugin_file.empty() && !built_here(o.variant))
+    tools::replace_process(tools::executable_dir(argv0) + "/" QV_OTHER_RUNNER, argv);
+#endif
+  host::set_alloc_limit(o.memory_limit);
   std::vector<array_ptr> inputs;
   for (const std::string &text : o.inputs)
     inputs.push_back(tools::parse_literal(text));
@@ -188,7 +222,7 @@ int main(int argc, char **argv) {
       write_out(stdout, std::string(usage_line) + help_text);
       return 0;
     }
-    return run(o, argv[0]);
+    return run(o, argv);
   } catch (const usage_error &e) {
     return syntax_error(e.what());
   } catch (const tools::literal_error &e) {

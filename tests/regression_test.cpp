@@ -8,6 +8,7 @@
 
 #include "arith/normalize_steps.h"
 #include "arith_support.h"
+#include "gateway_support.h"
 #include "trace/picture.h"
 
 namespace {
@@ -53,6 +54,32 @@ TEST(Regression, CarryKeepsOnlyItsResult) {
     EXPECT_FALSE(r.failed) << display;
     EXPECT_EQ(r.left_blocks, display > 0 ? 1u : 0u) << "display " << display;
   }
+}
+
+// In the 32-bit builds a picture of elem_count rows of mant_length bytes,
+// here 8 * 2^29 = 2^32, wrapped to a block of no bytes, and its rows were
+// written past it: the call printed "first:" and crashed its host. Now such
+// a block is the host's out-of-memory error, as a picture too large for
+// memory is in a 64-bit build; the cap keeps the 64-bit builds from taking
+// the 4 GiB they could have.
+TEST(Regression, PictureBeyondTheWordSizeIsOutOfMemory) {
+  struct huge_picture {
+    int nlhs, display;
+    std::size_t lines;  // printed before the error: the banner, and the lists at level 2
+  };
+  const huge_picture cases[] = {{1, 1, 1}, {2, 1, 1}, {1, 2, 17}, {0, 0, 17}};
+  const vec one = {1, 0, 0, 0, 0, 0, 0, 0};
+  host::set_alloc_limit(std::size_t{256} << 20);
+  for (const huge_picture &c : cases) {
+    const call_outcome r = quorvsum(c.nlhs, {row(one), row(one), scalar(536870912), scalar(8),
+                                             scalar(c.display)});
+    EXPECT_TRUE(r.failed) << "display " << c.display;
+    EXPECT_EQ(r.error, host::out_of_memory_message) << "display " << c.display;
+    EXPECT_EQ(r.printed.substr(0, 7), "first:\n") << "display " << c.display;
+    EXPECT_EQ(line_count(r.printed), c.lines) << "display " << c.display;
+    EXPECT_EQ(r.blocks_kept, 0u) << "display " << c.display;
+  }
+  host::set_alloc_limit(SIZE_MAX);
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 # The runner's literals and display, and the runner run as a program.
 add_executable(literal_tests literal_test.cpp)
 target_link_libraries(literal_tests PRIVATE quorvhost_tools GTest::gtest_main)
-gtest_discover_tests(literal_tests TEST_PREFIX "literal.")
+gtest_discover_tests(literal_tests TEST_PREFIX "${QUORVSUM_TEST_PREFIX}literal.")
 
 # The runner tests load each variant's plug-in by its file, and the host
 # library as a module that has no mexFunction.
-set(runner_variants mexw32 dll-marker dll-plain mexw64)
+set(runner_variants ${QUORVSUM_TREE_VARIANTS})
 set(runner_plugins "")
 foreach(variant IN LISTS runner_variants)
   list(APPEND runner_plugins "${variant}=$<TARGET_FILE:quorvsum_plugin_${variant}>")
@@ -22,4 +22,4 @@ add_dependencies(runner_tests quorvsum-run)
 foreach(variant IN LISTS runner_variants)
   add_dependencies(runner_tests quorvsum_plugin_${variant})
 endforeach()
-gtest_discover_tests(runner_tests TEST_PREFIX "runner.")
+gtest_discover_tests(runner_tests TEST_PREFIX "${QUORVSUM_TEST_PREFIX}runner.")

@@ -235,6 +235,9 @@ const status_case status_cases[] = {
     {"nargout not a count", {"--nargout", "one", a5, b5}, 2, "usage: quorvsum-run"},
     {"option without its value", {a5, b5, "--hex-out"}, 2, "usage: quorvsum-run"},
     {"unknown variant", {"--variant", "mexw16", a5, b5}, 2, "usage: quorvsum-run"},
+    {"blocks beyond the memory limit", {"--memory-limit", "64", a5, b5}, 1, "Out of memory."},
+    {"blocks within the memory limit", {"--memory-limit=4096", a5, b5}, 0, ""},
+    {"memory limit not a number", {"--memory-limit", "4k", a5, b5}, 2, "usage: quorvsum-run"},
     {"missing plug-in", {"--plugin", "no-such-dir/quorvsum.so", a5, b5}, 2, "no-such-dir"},
     {"module without mexFunction", {"--plugin", QV_HOST_LIBRARY, a5, b5}, 2, "mexFunction"},
 };
@@ -320,7 +323,8 @@ TEST_F(runner, DisplaysTheOutputsAsOctave) {
 }
 
 // A NaN segment is where the variants' normalizers differ, so their traces
-// tell the modules apart.
+// tell the modules apart. The variants of the other word size are built in
+// a tree of their own, and --variant reaches them through its runner.
 TEST_F(runner, EachVariantLoadsItsOwnPlugin) {
   const std::vector<std::string> inputs = {"[1 NaN -0.5]", "[0.25 0 0]", "22", "3", "1"};
   std::set<std::string> traces;
@@ -329,15 +333,19 @@ TEST_F(runner, EachVariantLoadsItsOwnPlugin) {
     return run(options);
   };
   std::map<std::string, std::string> files = plugin_files();
-  ASSERT_EQ(files.size(), 4u);
+  ASSERT_FALSE(files.empty());
   for (const auto &[variant, path] : files) {
     outcome chosen = with_inputs({"--variant", variant}), loaded = with_inputs({"--plugin", path});
     ASSERT_EQ(chosen.status, 0) << variant << ": " << chosen.err;
     EXPECT_EQ(chosen.out, loaded.out) << variant;
+  }
+  for (const char *variant : {"mexw32", "dll-marker", "dll-plain", "mexw64"}) {
+    outcome chosen = with_inputs({"--variant", variant});
+    ASSERT_EQ(chosen.status, 0) << variant << ": " << chosen.err;
     traces.insert(chosen.out);
   }
-  EXPECT_GT(traces.size(), 1u);
-  EXPECT_EQ(with_inputs({}).out, with_inputs({"--plugin", files["mexw32"]}).out);
+  EXPECT_EQ(traces.size(), 3u);  // the two dll builds print alike
+  EXPECT_EQ(with_inputs({}).out, with_inputs({"--variant", "mexw32"}).out);
 }
 
 }  // namespace

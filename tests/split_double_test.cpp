@@ -29,9 +29,9 @@ TEST(SplitDouble, EqualsFrexpForEveryKindOfDouble) {
     int want_e = -99, got_e = -99;
     const double want = std::frexp(x, &want_e), got = split_double(x, &got_e);
     ASSERT_EQ(bits_of({got}), bits_of({want})) << bits_of({x});
-    if (std::isfinite(x)) {
-      ASSERT_EQ(got_e, want_e) << bits_of({x});
-    }
+    // frexp's exponent for an infinity or a NaN is the runtime's choice;
+    // split_double makes it 0 in every build.
+    ASSERT_EQ(got_e, std::isfinite(x) ? want_e : 0) << bits_of({x});
   }
 }
 

@@ -6,7 +6,7 @@
 #include "arith/quorvin.h"
 #include "arith/split_double.h"
 #include "arith/truncation.h"
-#include "gateway/mex_api.h"
+#include "gateway/block_size.h"
 
 // The carry from segment count - 1 up to segment 0 into r[1..count], and
 // the last carry into r[0], reckoned in units of segment 0's exponent top
@@ -62,7 +62,7 @@ double *carry_propagation(double *w, int count, int mant_length, int display) {
   int top;
   split_double(w[0], &top);
   double *r = display > 0
-                  ? static_cast<double *>(mxCalloc(static_cast<size_t>(count) + 1, sizeof(double)))
+                  ? static_cast<double *>(zeroed_block(static_cast<size_t>(count) + 1, sizeof(double)))
                   : w;
 #if QV_ROUND_INSTRUCTION
   // A listed call is bound by its printing and keeps the baseline loop.

@@ -3,7 +3,7 @@
 #include "arith/normalize_steps.h"
 #include "arith/quorvin.h"
 #include "arith/split_double.h"
-#include "gateway/mex_api.h"
+#include "gateway/block_size.h"
 
 static bool all_zero(const double *v, int n) {
   for (int i = 0; i < n; i++)
@@ -19,7 +19,7 @@ static double *zero_result(double *values, int n, int display) {
     for (int i = 0; i <= n; i++) values[i] = 0.0;
     return values;
   }
-  double *r = static_cast<double *>(mxCalloc(static_cast<size_t>(n) + 1, sizeof(double)));
+  double *r = static_cast<double *>(zeroed_block(static_cast<size_t>(n) + 1, sizeof(double)));
   mexPrintf("csak nullak vannak! visszatérés");
   return r;
 }
@@ -45,7 +45,7 @@ static void listed_pass(const double *v, int n, int sign, int mant_length, int d
 double *normalize(double *values, int count, int mant_length, int display) {
   // A listed call keeps the raw sum apart from the work vector; a silent one
   // builds the work vector over the raw sum.
-  double *w = display > 0 ? static_cast<double *>(mxCalloc(count, sizeof(double))) : values;
+  double *w = display > 0 ? static_cast<double *>(zeroed_block(count, sizeof(double))) : values;
   if (all_zero(values, count)) return zero_result(values, count, display);
   if (!strip_leading_zeros(values, count, mant_length, false, display))
     return zero_result(values, count, display);

@@ -5,7 +5,7 @@
 #include "arith/pow2.h"
 #include "arith/quorvin.h"
 #include "arith/split_double.h"
-#include "gateway/mex_api.h"
+#include "gateway/block_size.h"
 
 // Raw addition narrates itself only from level 3 on.
 static bool talks(int display) { return display > 2; }
@@ -35,7 +35,7 @@ static double *copy_of_other(const double *a, const double *b, int n, bool a_zer
   if (talks(display)) mexPrintf(a_zero ? "a nulla\n" : "b nulla\n");
   const double *other = a_zero ? b : a;
   const size_t room = n > 0 ? 2 * static_cast<size_t>(n) : 1;
-  double *sum = static_cast<double *>(mxCalloc(room, sizeof(double)));
+  double *sum = static_cast<double *>(zeroed_block(room, sizeof(double)));
   for (int i = 0; i < n; i++) sum[i] = other[i];
   return sum;
 }
@@ -77,7 +77,7 @@ static void list_segment(const char *format, int k, double value, int display) {
 static double *shifted_addend(const double *smaller, int n, int q, double p,
                               int display) {
   int end = 2 * n - 1;
-  double *sb = static_cast<double *>(mxCalloc(end, sizeof(double)));
+  double *sb = static_cast<double *>(zeroed_block(end, sizeof(double)));
   for (int k = 0; k < end; k++) {
     if (k >= q && k < q + n) sb[k] = smaller[k - q] * p;
     list_segment("kisebb %d. része:\t%.20f\n", k, sb[k], display);
@@ -114,7 +114,7 @@ double *raw_add(const double *a, const double *b, int *result_len,
   const double p = pow2(mant_length * q);
 
   // One segment past the raw sum, zero: the room normalization works in.
-  double *buf = static_cast<double *>(mxCalloc(static_cast<size_t>(end) + 1, sizeof(double)));
+  double *buf = static_cast<double *>(zeroed_block(static_cast<size_t>(end) + 1, sizeof(double)));
   *result_len = end;
   if (q < n && !talks(display)) {
     add_overlapping(buf, larger, smaller, n, q, p);

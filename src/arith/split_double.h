@@ -11,7 +11,10 @@
 
 #include "arith/pow2.h"
 
-// As std::frexp: x = m * 2^*e with 0.5 <= |m| < 1, m returned.
+// As std::frexp: x = m * 2^*e with 0.5 <= |m| < 1, m returned. For an
+// infinity or a NaN the C standard leaves frexp's exponent unspecified; it
+// is 0 here, as glibc and MinGW's runtime give it, so that every build
+// splits them alike whatever runtime it is linked with.
 static inline double split_double(double x, int *e) {
   std::uint64_t bits;
   std::memcpy(&bits, &x, sizeof bits);
@@ -20,7 +23,12 @@ static inline double split_double(double x, int *e) {
     *e = 0;
     return x;
   }
-  if (field == 0 || field == 0x7ff) return std::frexp(x, e);  // subnormal, Inf, NaN
+  if (field == 0x7ff) {  // Inf, NaN: the mantissa as frexp returns it
+    int ignored;
+    *e = 0;
+    return std::frexp(x, &ignored);
+  }
+  if (field == 0) return std::frexp(x, e);  // subnormal
   *e = field - 1022;
   bits = (bits & ~(std::uint64_t{0x7ff} << 52)) | (std::uint64_t{1022} << 52);
   double m;

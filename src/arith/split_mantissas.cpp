@@ -2,10 +2,10 @@
 
 #include "arith/quorvin.h"
 #include "arith/split_double.h"
-#include "gateway/mex_api.h"
+#include "gateway/block_size.h"
 
 double *split_mantissas(const double *segments, int count, int level) {
-  double *mantissas = static_cast<double *>(mxCalloc(count, sizeof(double)));
+  double *mantissas = static_cast<double *>(zeroed_block(count, sizeof(double)));
   // frexp insists on somewhere to put the exponent, which is not wanted here.
   int *scratch = static_cast<int *>(mxCalloc(1, sizeof(int)));
   for (int i = 0; i < count; i++) {

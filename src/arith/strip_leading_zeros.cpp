@@ -79,6 +79,6 @@ bool strip_leading_zeros(double *v, int n, int mant_length, bool second, int dis
       else mexPrintf("egy nulla a elejerol torolve és az exponensek javitva\n");
     }
   }
-  for (int i = 0; i < n; i++) v[i] = i + passes < n ? moved(v[i + passes], passes, mant_length, down) : 0;
+  for (int i = 0; i < n; i++) v[i] = passes < n - i ? moved(v[i + passes], passes, mant_length, down) : 0;
   return kept;
 }

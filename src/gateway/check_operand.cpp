@@ -1,3 +1,4 @@
+#include "gateway/block_size.h"
 #include "gateway/gateway.h"
 
 // Octave (7.3) makes the data of a range or of a complex array only at the
@@ -32,7 +33,7 @@ bool check_operand_layout(const mxArray *a, const mxArray *b, int elem_count) {
   if (elem_count > 0) fetch_data_first(b);
   if (elem_count > 0 &&
              (!mxIsDouble(b) || mxIsSparse(b) ||
-              mxGetM(b) * mxGetN(b) < static_cast<size_t>(elem_count))) {
+              size_product(mxGetM(b), mxGetN(b)) < static_cast<size_t>(elem_count))) {
     mexErrMsgTxt("Input[1] must be a full double array of at least elem_count elements");
     return false;
   }

@@ -1,3 +1,4 @@
+#include "gateway/block_size.h"
 #include "gateway/gateway.h"
 
 int setting_to_int(double value) {
@@ -14,7 +15,7 @@ int read_setting(const mxArray *input, int position) {
       "Input[4] (display) must be a non-empty full double array",
   };
   fetch_data_first(input);
-  if (!mxIsDouble(input) || mxIsSparse(input) || mxGetM(input) * mxGetN(input) == 0) {
+  if (!mxIsDouble(input) || mxIsSparse(input) || size_product(mxGetM(input), mxGetN(input)) == 0) {
     mexErrMsgTxt(refusals[position - 3]);
     return 0;  // not reached: the error ends the call
   }

@@ -1,5 +1,5 @@
 #include "arith/ieee_tests.h"
-#include "gateway/mex_api.h"
+#include "gateway/block_size.h"
 #include "trace/picture.h"
 
 // Doubling and subtracting is exact, so the bits come out as they stand in
@@ -21,12 +21,14 @@ static void fill_row(unsigned char *row, double m, int first, int row_bits) {
 unsigned char *bit_matrix(const double *mantissas, const int *exponents, int count,
                           int row_bits) {
   const size_t width = row_bits > 0 ? static_cast<size_t>(row_bits) : 0;
-  unsigned char *bits = static_cast<unsigned char *>(
-      mxCalloc(static_cast<size_t>(count > 0 ? count : 0) * width, 1));
+  const size_t rows = count > 0 ? static_cast<size_t>(count) : 0;
+  // Every offset below lies inside the block, so none of them wraps once
+  // the block's own size has been had.
+  unsigned char *bits = static_cast<unsigned char *>(zeroed_block(size_product(rows, width), 1));
   for (int i = 0; i < count; i++) {
     // Exponents of doubles lie within a few thousand: no overflow.
     const int gap = exponents[0] - exponents[i];
-    fill_row(bits + static_cast<size_t>(i) * width, mantissas[i], gap > 0 ? gap : 0, row_bits);
+    fill_row(bits + size_product(i, width), mantissas[i], gap > 0 ? gap : 0, row_bits);
   }
   return bits;
 }

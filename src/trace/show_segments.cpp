@@ -1,5 +1,5 @@
 #include "arith/quorvin.h"
-#include "gateway/mex_api.h"
+#include "gateway/block_size.h"
 #include "trace/picture.h"
 
 void show_segments(const double *values, int count, int row_bits, int indent_step,
@@ -12,7 +12,7 @@ void show_segments(const double *values, int count, int row_bits, int indent_ste
     // A row whose exponent exceeds segment 0's starts that much further left.
     const int d = e[0] - e[i];
     const long long spaces = static_cast<long long>(indent_step) * i + (d < 0 ? d : 0);
-    print_bit_row(bits, static_cast<size_t>(i) * width, spaces, row_bits);
+    print_bit_row(bits, size_product(i, width), spaces, row_bits);
   }
   // Given back here rather than left to the host: Octave (7.3) keeps a
   // record of every block it frees itself when a call ends and never drops

@@ -1,7 +1,7 @@
 // quorvsum-extreme: one call of a variant's plug-in through the stand-in
 // host, as the runner makes it, with operands too long for a command line:
 //
-//   quorvsum-extreme [--variant V] [--nargout K] INPUT...
+//   quorvsum-extreme [--variant V] [--nargout K] [--memory-limit BYTES] INPUT...
 //
 // An INPUT is a runner literal, or
 //   fill(N, ROW)      a 1-by-N row repeating ROW's values (a literal row)
@@ -9,6 +9,7 @@
 // The trace goes to standard output; a line on standard error tells how the
 // call ended: "ok: output 1 is 1-by-K" or "error: MESSAGE". Exit status 0,
 // 1 for an error, 2 for a bad command line.
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -47,11 +48,18 @@ bool is_form(const std::string &text, const std::string &name) {
   return text.compare(0, name.size() + 1, name + "(") == 0 && text.back() == ')';
 }
 
+// A count that must fit this build's size_t (32 bits in the i386 build).
+std::size_t count_of(const std::string &text) {
+  const unsigned long long n = std::stoull(text);
+  if (n > SIZE_MAX) throw std::out_of_range("count " + text + " does not fit a size_t");
+  return static_cast<std::size_t>(n);
+}
+
 array_ptr row_of(std::size_t n) { return array_ptr(host::make_array(host::mx_class::double_, {1, n})); }
 
 array_ptr fill(const std::vector<std::string> &args) {
   if (args.size() != 2) throw std::invalid_argument("fill takes N and a row");
-  const std::size_t n = std::stoull(args[0]);
+  const std::size_t n = count_of(args[0]);
   const std::vector<double> values = host::doubles_of(tools::parse_literal(args[1]).get());
   if (values.empty()) throw std::invalid_argument("fill needs values");
   array_ptr a = row_of(n);
@@ -62,7 +70,7 @@ array_ptr fill(const std::vector<std::string> &args) {
 
 array_ptr spike(const std::vector<std::string> &args) {
   if (args.size() != 3) throw std::invalid_argument("spike takes N, K and X");
-  const std::size_t n = std::stoull(args[0]), k = std::stoull(args[1]);
+  const std::size_t n = count_of(args[0]), k = count_of(args[1]);
   if (k < 1 || k > n) throw std::invalid_argument("spike: K outside 1..N");
   array_ptr a = row_of(n);
   static_cast<double *>(host::real_data(a.get()))[k - 1] =
@@ -111,6 +119,7 @@ int main(int argc, char **argv) {
       const std::string arg = argv[k];
       if (arg == "--variant" && k + 1 < argc) variant = argv[++k];
       else if (arg == "--nargout" && k + 1 < argc) nargout = std::stoi(argv[++k]);
+      else if (arg == "--memory-limit" && k + 1 < argc) host::set_alloc_limit(count_of(argv[++k]));
       else texts.push_back(arg);
     }
     return call(variant, nargout, texts, argv[0]);

@@ -6,7 +6,7 @@ add_executable(quorvsum-extreme ${CMAKE_CURRENT_LIST_DIR}/extreme_call.cpp)
 target_link_libraries(quorvsum-extreme PRIVATE quorvhost_tools)
 # In bin/ beside plugins/, where it finds a variant's plug-in as the runner does.
 set_target_properties(quorvsum-extreme PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
-foreach(variant IN LISTS QUORVSUM_VARIANTS)
+foreach(variant IN LISTS QUORVSUM_TREE_VARIANTS)
   add_dependencies(quorvsum-extreme quorvsum_plugin_${variant})
 endforeach()
 
