@@ -68,6 +68,16 @@ bool readable_setting(const array_plan &a);
 // the call has no such input or it cannot be read.
 int effective_setting(const call_plan &c, std::size_t position, int fallback);
 
+// The cap on the blocks a call may hold at once. A request beyond it ends
+// the call with the host's out-of-memory error, as a real host refuses one
+// beyond its memory.
+const std::size_t alloc_cap = std::size_t{256} << 20;
+
+// Bytes of the largest bit-row picture the call draws, and whether the
+// call would ask for a block beyond the cap to draw it (which ends it).
+double largest_picture(const call_plan &c);
+bool beyond_cap(double bytes);
+
 // Applies the decoded fix-ups (operands shaped to elem_count) and keeps the
 // trace small: a call whose trace could be large prints nothing.
 void shape_call(call_plan &c, std::uint8_t fixups);

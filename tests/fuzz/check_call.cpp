@@ -21,6 +21,10 @@ const char *const other_messages[] = {
 
 std::string check_error(const call_plan &c, const host::call_record &r) {
   const int nrhs = static_cast<int>(c.inputs.size());
+  // A picture's block beyond the cap, or near it beside the call's other
+  // blocks, fails as a host out of memory fails it, once the trace is on.
+  if (r.error == host::out_of_memory_message)
+    return beyond_cap(largest_picture(c) + (1 << 20)) ? "" : "out of memory within the cap";
   if (r.print_calls != 0) return "a refused call printed";
   if (c.nlhs > 2) return r.error == outputs_message ? "" : "not the outputs error: " + r.error;
   if (nrhs < 2 || nrhs > 5) return r.error == usage_message ? "" : "not the usage error: " + r.error;
@@ -44,6 +48,7 @@ std::string check_matrix(const mxArray *out, std::size_t rows, std::size_t colum
 std::string check_outputs(const call_plan &c, const host::call_record &r) {
   const int nrhs = static_cast<int>(c.inputs.size());
   if (c.nlhs > 2 || nrhs < 2 || nrhs > 5) return "a call with bad counts succeeded";
+  if (beyond_cap(largest_picture(c))) return "a picture beyond the cap was drawn";
   if (r.outputs.size() != (c.nlhs == 2 ? 2u : 1u)) return "wrong number of output slots";
   const std::size_t k = expected_columns(c);
   std::string wrong = check_matrix(r.outputs[0], 1, k);

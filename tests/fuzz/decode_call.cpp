@@ -32,18 +32,24 @@ bool has_zero(const std::vector<std::size_t> &dims) {
   return false;
 }
 
+// How wide an empty array may be: 2^40 elements counted without its zero
+// dimension, or half what a 32-bit size_t holds.
+const std::size_t wide_limit =
+    static_cast<std::size_t>(std::min<std::uint64_t>(std::uint64_t{1} << 40, SIZE_MAX / 2));
+
 // A dimension of 0 to 64, or with wide set a power of two up to 2^39 (it
 // survives only beside a zero dimension, in an empty array).
 std::size_t draw_dim(byte_reader &in, bool wide) {
   const std::uint8_t v = in.u8();
-  if (wide && (v & 0x80)) return std::size_t{1} << (v % 40);
+  if (wide && (v & 0x80))
+    return static_cast<std::size_t>(std::min<std::uint64_t>(std::uint64_t{1} << (v % 40), wide_limit));
   return v % 65;
 }
 
 // Shrinks trailing dimensions to 1 until at most 64 elements remain; an
 // empty array may be wide, as long as the host can count its elements.
 void bound_dims(std::vector<std::size_t> &dims) {
-  const std::size_t limit = has_zero(dims) ? std::size_t{1} << 40 : max_elements;
+  const std::size_t limit = has_zero(dims) ? wide_limit : max_elements;
   for (std::size_t k = dims.size(); k-- > 0 && nonzero_product(dims) > limit;)
     if (dims[k] != 0) dims[k] = k == 0 ? std::min(dims[k], limit) : 1;
 }
@@ -79,6 +85,9 @@ array_plan decode_array(byte_reader &in) {
   for (std::size_t k = 0; k < ndims; k++) a.dims.push_back(draw_dim(in, wide));
   if (a.sparse) {
     if (a.dims[1] > max_elements) a.dims[1] = max_elements;  // its column starts are stored
+    // Its cells must be countable, which a wide one is not in 32 bits.
+    if (a.dims[1] != 0 && a.dims[0] > (SIZE_MAX / 2) / a.dims[1])
+      a.dims[0] = (SIZE_MAX / 2) / a.dims[1];
     decode_sparse_entries(in, a);
     return a;
   }

@@ -46,6 +46,17 @@ double subnormal(std::uint64_t fraction) {
   return from_bits(fraction == 0 ? 1 : fraction);
 }
 
+// A mant_length-like value, or with the top bit a size around 2^26 to 2^32
+// over a small elem_count: with one, a picture's block of elem_count rows
+// passes 2^32 bytes, beyond a 32-bit size_t, while the operands stay small.
+double size_like(byte_reader &in) {
+  const std::uint64_t v = in.bits(2);
+  if (!(v & 0x8000)) return 1.0 + static_cast<double>(v % 1100);
+  const std::uint8_t power = in.u8(), rows = in.u8();
+  const double size = std::floor(std::ldexp(1.0, 26 + power % 7) / (1 + rows % 64));
+  return size + static_cast<double>((power / 7) % 3) - 1.0;
+}
+
 }  // namespace
 
 double draw_value(byte_reader &in) {
@@ -66,7 +77,7 @@ double draw_value(byte_reader &in) {
       const double fraction = std::ldexp(static_cast<double>(in.bits(6)), -48);
       return sign * std::ldexp(1.0 + fraction, in.u8() % 121 - 60);
     }
-    default: return 1.0 + static_cast<double>(in.bits(2) % 1100);  // mant_length-like
+    default: return size_like(in);
   }
 }
 

@@ -29,8 +29,9 @@ host::call_record make_call(const fuzz::call_plan &c, const std::vector<mxArray 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
-  // Inputs stay small; a call that wants more than this is a finding.
-  host::set_alloc_limit(std::size_t{256} << 20);
+  // Inputs stay small: only a picture may need more than this, and then
+  // the call must end with the out-of-memory error.
+  host::set_alloc_limit(fuzz::alloc_cap);
   return 0;
 }
 

@@ -14,7 +14,9 @@
 #           00 v: v%76 - 4       01 lo hi s: (hi:lo) / 2^s     02: zero
 #           03: Inf   04 +7 bytes: NaN   05 +7 bytes: subnormal
 #           06 lo hi: 2^((hi:lo)%2098 - 1074)   07 i: an int-range edge
-#           (07 08 is 1073741823)
+#           (07 08 is 1073741823)   0b lo hi: 1 + (hi:lo)%1100, or with bit
+#           15 set and two more bytes p r: 2^(26 + p%7) / (1 + r%64), less
+#           one, even or plus one as (p/7)%3 (0b 00 80 0a 00 is 2^29)
 #
 # The seeds are ordinary calls at every trace level, the special values,
 # and a few refused calls; the fuzzer grows the rest from them.
@@ -55,3 +57,6 @@ seed no_segments "02 05 00 00 04 00 01 0f 04 01 03 02 02 02 $s22 $scalar 00 04 $
 seed sparse_a "01 02 00 00 06 01 05 01 00 $a5 $row5 $b5"
 seed char_display "01 05 05 $row5 $a5 $row5 $b5 $s22 $s5 0f 04 01 01 61 00"
 seed three_outputs "03 02 05 $row5 $a5 $row5 $b5"
+# Pictures of 8 rows of 2^29 bits: 2^32 bytes, past a 32-bit size_t.
+row8="00 04 01 08" one8="01 01 00 00  02 02 02 02 02 02 02"
+seed picture_4gib "01 05 05 $row8 $one8 $row8 $one8 $scalar 0b 00 80 0a 00 $scalar 00 0c $(level 1)"

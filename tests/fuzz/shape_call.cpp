@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -48,13 +49,30 @@ double picture_chars(double rows, double bits, double indent) {
   return rows * (bits + 1) + indent * rows * rows / 2 + 200 * rows;  // 200: its list lines
 }
 
-double trace_chars(const call_plan &c) {
+struct picture {
+  double rows, bits;
+};
+
+// The pictures a traced call draws, in order (the normalization trace in
+// the place of one more), or none when the call is refused first.
+std::vector<picture> pictures_of(const call_plan &c) {
   const int n = effective_setting(c, 3, 5), l = effective_setting(c, 2, 22);
-  if (n < 0 || static_cast<std::size_t>(n) > max_operand || l < 1) return 0;  // refused
+  if (n < 0 || static_cast<std::size_t>(n) > max_operand || l < 1) return {};  // refused
   const double raw = static_cast<double>(raw_length(c, static_cast<std::size_t>(n), l));
-  const double len = static_cast<double>(l);
-  return 2 * picture_chars(n, len, len) + picture_chars(raw, 2 * len, len) +
-         2 * picture_chars(raw + 1, len, len);
+  const double len = static_cast<double>(l), rows = static_cast<double>(n);
+  return {{rows, len}, {rows, len}, {raw, 2 * len}, {raw + 1, len}, {raw + 1, len}};
+}
+
+// What the call prints, up to the first picture whose block is beyond the
+// cap: that one prints only its lists, and the call ends.
+double trace_chars(const call_plan &c) {
+  const int l = effective_setting(c, 2, 22);
+  double chars = 0;
+  for (const picture &p : pictures_of(c)) {
+    if (beyond_cap(p.rows * p.bits)) return chars + 200 * p.rows;
+    chars += picture_chars(p.rows, p.bits, l);
+  }
+  return chars;
 }
 
 // The array becomes a full double vector of n values (real unless
@@ -71,6 +89,15 @@ void make_vector(array_plan &a, std::size_t n, bool column, bool keep_complex) {
 }
 
 }  // namespace
+
+double largest_picture(const call_plan &c) {
+  if (display_of(c) < 1) return 0;
+  double bytes = 0;
+  for (const picture &p : pictures_of(c)) bytes = std::max(bytes, p.rows * p.bits);
+  return bytes;
+}
+
+bool beyond_cap(double bytes) { return bytes > static_cast<double>(alloc_cap); }
 
 int setting_value(double value) {
   if (value > -2147483649.0 && value < 2147483648.0) return static_cast<int>(value);

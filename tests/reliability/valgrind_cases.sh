@@ -8,6 +8,8 @@
 #
 # BUILD_DIR is a main-tree build folder holding bin/quorvsum-run and
 # plugins/<variant>/quorvsum.so. Calls run in parallel, one per processor.
+# The runner hands the 32-bit variants to the i386 build's runner, which
+# valgrind follows (--trace-children): their calls are checked as i386 code.
 set -uo pipefail
 build=$1
 shift
@@ -28,7 +30,7 @@ trim() { local s=$1; s=${s#"${s%%[![:space:]]*}"}; s=${s%"${s##*[![:space:]]}"};
 one_call() {
   local variant=$1 name=$2 nargout=$3
   shift 3
-  valgrind --error-exitcode=99 --leak-check=full --errors-for-leak-kinds=definite \
+  valgrind --trace-children=yes --error-exitcode=99 --leak-check=full --errors-for-leak-kinds=definite \
     --show-leak-kinds=definite --num-callers=30 --log-file="$work/$variant.$name.log" \
     "$runner" --variant "$variant" --nargout "$nargout" --hex-out "$work/$variant.$name.hex" \
     "$@" > /dev/null 2> "$work/$variant.$name.err"
