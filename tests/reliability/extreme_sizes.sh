@@ -9,10 +9,20 @@
 #
 # BUILD_DIR holds bin/quorvsum-run and bin/quorvsum-extreme (the driver of
 # tests/reliability/extreme_call.cpp, for operands too long for a command
-# line).
+# line). A 32-bit variant runs as i386 code, from the i386 tree in
+# BUILD_DIR/i386.
+#
+# The last rows ask for pictures of about 2^32 bytes, which a 32-bit build
+# cannot have. A 64-bit build could allocate them and would then print 2^32
+# characters for hours; there they run with --memory-limit 3 GiB, as in a
+# host with less memory, and must end with its out-of-memory error too.
 set -uo pipefail
 build=$1 variant=${2:-mexw32}
+[ -d "$build/plugins/$variant" ] || [ ! -d "$build/i386/plugins/$variant" ] || build=$build/i386
 runner=$build/bin/quorvsum-run driver=$build/bin/quorvsum-extreme
+# The ELF class byte of the runner: 01 for 32-bit code.
+if [ "$(od -An -tx1 -j4 -N1 "$runner" | tr -d ' ')" = 01 ]; then word=i386 cap=()
+else word=x86-64 cap=(--memory-limit 3221225472); fi
 for tool in "$runner" "$driver" /usr/bin/time; do
   [ -x "$tool" ] || { echo "extreme_sizes: $tool is missing" >&2; exit 2; }
 done
@@ -49,7 +59,7 @@ extreme() {
 }
 
 a_long="fill($M, [1.5 0.25 -0.125])" b_long="fill($M, [0.75 -0.5])"
-echo "variant $variant"
+echo "variant $variant ($word)"
 echo
 echo "| call | result | time (m:ss) | peak memory |"
 echo "|---|---|---|---|"
@@ -71,6 +81,13 @@ extreme "subnormal and the largest double, mant_length 22, level 3" runner \
   "[4.9e-324 0]" "[1.7976931348623157e308 0]" 22 2 3
 # Its first picture alone would take 10^12 bytes: the allocator's error.
 extreme "1,000,000 segments, mant_length 1,000,000, display 1" driver "$a_long" "$b_long" $M $M 1
+# Pictures of 8 rows: 2^32 bytes (the 32-bit builds' size_t wrapped to 0),
+# and 8 bytes below and above it.
+one8="[1 0 0 0 0 0 0 0]"
+for l in 536870912 536870911 536870913; do
+  extreme "8 segments, mant_length $l ($((8 * l)) picture bytes), display 1" runner \
+    "${cap[@]}" "$one8" "$one8" "$l" 8 1
+done
 for l in 100000 $M; do
   for d in 1 3; do
     extreme "5 segments, mant_length $l, display $d (trace to /dev/null)" runner \
