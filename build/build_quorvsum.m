@@ -4,16 +4,21 @@ function build_quorvsum(outdir)
 %   build_quorvsum          builds into the current folder
 %   build_quorvsum(OUTDIR)  builds into OUTDIR
 %
-%   MATLAB: quorvsum.<mexext>, with the switches of the mexw32 build in a
-%   32-bit MATLAB and of the mexw64 build in a 64-bit one, and the
-%   interface of 32-bit int sizes the code is written against
-%   (-compatibleArrayDims).
-%   Octave: quorvsum.mex, with the switches of the octave build.
+%   The variant follows the host (quorvsum_build_variant):
+%     Octave                     octave, as quorvsum.mex
+%     MATLAB on Windows, 32-bit  mexw32, as quorvsum.mexw32
+%     MATLAB on Windows, 64-bit  mexw64, as quorvsum.mexw64
+%     MATLAB elsewhere           matlab-unix: the current normalizer with
+%                                IEEE comparisons of NaN, and UTF-8 text
+%   MATLAB builds use the interface of 32-bit int sizes the code is written
+%   against (-compatibleArrayDims).
 %
-%   Both take the interface from the host's own mex.h. The switches and the
-%   list of sources are read from build/variants.cmake and src/CMakeLists.txt,
-%   as the CMake builds read them, so that every build stays alike. The trace
-%   texts are UTF-8 in the sources and are compiled into Windows-1250 bytes.
+%   All take the interface from the host's own mex.h. The switches and the
+%   text encoding come from build/variants.txt and the sources from
+%   src/sources.txt, the lists the CMake builds read, so that every build
+%   stays alike. The trace texts are UTF-8 in the sources and are compiled
+%   into the variant's encoding: Windows-1250 bytes for Windows, UTF-8
+%   elsewhere.
 
   if nargin < 1
     outdir = pwd;
@@ -21,16 +26,9 @@ function build_quorvsum(outdir)
   here = fileparts(mfilename('fullpath'));
   src = fullfile(fileparts(here), 'src');
   in_octave = exist('OCTAVE_VERSION', 'builtin') ~= 0;
-  if in_octave
-    variant = 'octave';
-  elseif is_32_bit()
-    variant = 'mexw32';
-  else
-    variant = 'mexw64';
-  end
+  [~, row] = quorvsum_build_variant(host_platform(in_octave), pointer_bits());
 
-  defines = variant_defines(fullfile(here, 'variants.cmake'), variant);
-  defines = [{'QV_HOST_SDK_MEX_H=1'}, defines(~strncmp(defines, 'QV_HOST_SDK_MEX_H=', 18))];
+  defines = [{'QV_HOST_SDK_MEX_H=1'}, strsplit(row.switches)];
   args = [strcat('-D', defines), {['-I' src]}, plugin_sources(src)];
 
   if in_octave
@@ -38,12 +36,34 @@ function build_quorvsum(outdir)
     % those and add ours.
     defaults = mkoctfile('-p', 'CXXFLAGS');
     old = getenv('CXXFLAGS');
-    setenv('CXXFLAGS', [strtrim(defaults) ' -std=c++17 -fexec-charset=CP1250']);
+    setenv('CXXFLAGS', [strtrim(defaults) ' -std=c++17 ' gcc_charset(row.text)]);
     cleanup = onCleanup(@() restore_cxxflags(old));
     mex('-o', fullfile(outdir, 'quorvsum.mex'), args{:});
   else
-    mex('-compatibleArrayDims', compiler_flags(), '-outdir', outdir, ...
+    mex('-compatibleArrayDims', compiler_flags(row.text), '-outdir', outdir, ...
         '-output', 'quorvsum', args{:});
+  end
+end
+
+function platform = host_platform(in_octave)
+  if in_octave
+    platform = 'octave';
+  elseif ispc
+    platform = 'windows';
+  elseif ismac
+    platform = 'macos';
+  else
+    platform = 'linux';
+  end
+end
+
+% A 32-bit MATLAB is one whose arrays hold fewer than 2^31 elements.
+function bits = pointer_bits()
+  [~, max_elements] = computer;
+  if max_elements < 2^31
+    bits = 32;
+  else
+    bits = 64;
   end
 end
 
@@ -57,39 +77,28 @@ function restore_cxxflags(old)
   end
 end
 
-% The NAME=VALUE switches of a variant, from build/variants.cmake.
-function defines = variant_defines(file, variant)
-  text = fileread(file);
-  % The variant's test, then perhaps comment lines, then its set(defs ...).
-  found = regexp(text, ['variant STREQUAL "' variant '"\)(?:\s*#[^\n]*)*\s*set\(defs ([^)]*)\)'], ...
-                 'tokens', 'once');
-  if isempty(found)
-    error('build_quorvsum:variant', 'no variant %s in %s', variant, file);
-  end
-  defines = strsplit(strtrim(found{1}));
-end
-
-% The plug-in's source files, from the list in src/CMakeLists.txt.
+% The plug-in's source files, from src/sources.txt.
 function files = plugin_sources(src)
-  text = fileread(fullfile(src, 'CMakeLists.txt'));
-  found = regexp(text, 'set\(QUORVSUM_PLUGIN_SOURCES\s+([^)]*)\)', 'tokens', 'once');
-  if isempty(found)
-    error('build_quorvsum:sources', 'no QUORVSUM_PLUGIN_SOURCES in src/CMakeLists.txt');
-  end
-  names = strsplit(strtrim(found{1}));
+  lines = strtrim(strsplit(fileread(fullfile(src, 'sources.txt')), sprintf('\n')));
+  lines = lines(~cellfun(@isempty, lines));
+  names = lines(~strncmp(lines, '#', 1));
   files = cellfun(@(name) fullfile(src, name), names, 'UniformOutput', false);
 end
 
-% A 32-bit MATLAB: one whose arrays hold fewer than 2^31 elements.
-function yes = is_32_bit()
-  [~, max_elements] = computer;
-  yes = max_elements < 2^31;
+% GCC's option for the variant's text encoding.
+function flag = gcc_charset(text)
+  if strcmp(text, 'cp1250')
+    flag = '-fexec-charset=CP1250';
+  else
+    flag = '-fexec-charset=UTF-8';
+  end
 end
 
-% C++17, UTF-8 sources and Windows-1250 string literals, in the words of
-% the compiler mex has been set up with: Microsoft's or a GCC (MinGW on
-% Windows). A MATLAB that cannot tell is taken to use Microsoft's on Windows.
-function flag = compiler_flags()
+% C++17, UTF-8 sources and string literals in the variant's encoding, in
+% the words of the compiler mex has been set up with: Microsoft's or a GCC
+% (or clang, which takes GCC's words). A MATLAB that cannot tell is taken to
+% use Microsoft's on Windows.
+function flag = compiler_flags(text)
   try
     compiler = mex.getCompilerConfigurations('C++', 'Selected');
     microsoft = ~isempty(compiler) && strcmp(compiler(1).Manufacturer, 'Microsoft');
@@ -97,8 +106,15 @@ function flag = compiler_flags()
     microsoft = ispc;
   end
   if microsoft
-    flag = 'COMPFLAGS=$COMPFLAGS /std:c++17 /source-charset:utf-8 /execution-charset:.1250';
+    charset = '/execution-charset:utf-8';
+    if strcmp(text, 'cp1250')
+      charset = '/execution-charset:.1250';
+    end
+    flag = ['COMPFLAGS=$COMPFLAGS /std:c++17 /source-charset:utf-8 ' charset];
+  elseif strcmp(text, 'cp1250')
+    flag = ['CXXFLAGS=$CXXFLAGS -std=c++17 ' gcc_charset(text)];
   else
-    flag = 'CXXFLAGS=$CXXFLAGS -std=c++17 -fexec-charset=CP1250';
+    % Apple's clang has no -fexec-charset; UTF-8 is its default.
+    flag = 'CXXFLAGS=$CXXFLAGS -std=c++17';
   end
 end

@@ -31,8 +31,8 @@ set(quorvsum_octave_help ${QUORVSUM_OCTAVE_DIR}/quorvsum.m)
 
 # mkoctfile takes the compiler flags from CXXFLAGS in its environment, and
 # that replaces its own defaults: keep those, then add the project's warning
-# set (with -Werror when asked), the language level, and the conversion of
-# the UTF-8 literals to Windows-1250 bytes. Only the -W options are taken
+# set (with -Werror when asked), the language level, and the encoding of the
+# octave variant's trace texts (build/variants.txt). Only the -W options are taken
 # over: a sanitizer, say, would need its runtime inside Octave to load.
 # Octave's headers compile clean under the full set, so nothing is silenced.
 execute_process(COMMAND ${QUORVSUM_MKOCTFILE} -p CXXFLAGS
@@ -42,10 +42,13 @@ get_directory_property(quorvsum_warning_options DIRECTORY ${CMAKE_SOURCE_DIR}
                        COMPILE_OPTIONS)
 list(FILTER quorvsum_warning_options INCLUDE REGEX "^-W")
 list(JOIN quorvsum_warning_options " " quorvsum_warning_options)
+quorvsum_variant_charset(octave quorvsum_octave_charset)
 string(APPEND quorvsum_octave_cxxflags
-       " -std=c++17 ${quorvsum_warning_options} -fexec-charset=CP1250")
+       " -std=c++17 ${quorvsum_warning_options} ${quorvsum_octave_charset}")
 
+# Octave's own mex.h declares the interface.
 quorvsum_variant_definitions(octave quorvsum_octave_defs)
+list(PREPEND quorvsum_octave_defs QV_HOST_SDK_MEX_H=1)
 list(TRANSFORM quorvsum_octave_defs PREPEND -D)
 
 file(GLOB quorvsum_octave_headers CONFIGURE_DEPENDS

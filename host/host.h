@@ -58,8 +58,13 @@ void *imag_data(const mxArray *array);
 // The real part of a full double array, in storage order.
 std::vector<double> doubles_of(const mxArray *array);
 
-// Where a call's mexPrintf output goes.
-enum class sink { buffer, standard_output, discard };
+// Where a call's mexPrintf output goes. standard_output_utf8 reads the bytes
+// as Windows-1250, as the Windows builds print them, and writes them as
+// UTF-8, as a command window on a UTF-8 system shows them.
+enum class sink { buffer, standard_output, discard, standard_output_utf8 };
+
+// Windows-1250 bytes as UTF-8 text (U+FFFD for the unassigned ones).
+std::string utf8_from_cp1250(const std::string &bytes);
 
 struct call_record {
   // Output slots 0 .. max(nlhs, 1) - 1, null where the plug-in left a slot

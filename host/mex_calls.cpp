@@ -36,6 +36,14 @@ void emit(const std::string &text) {
   if (!call.active || call.where == host::sink::standard_output) {
     std::fwrite(text.data(), 1, text.size(), stdout);
     std::fflush(stdout);
+  } else if (call.where == host::sink::standard_output_utf8) {
+    try {
+      const std::string shown = host::utf8_from_cp1250(text);
+      std::fwrite(shown.data(), 1, shown.size(), stdout);
+      std::fflush(stdout);
+    } catch (...) {
+      // No memory for the text: lost, as below.
+    }
   } else if (call.where == host::sink::buffer) {
     try {
       call.printed += text;

@@ -119,13 +119,20 @@ plugin::plugin(const std::string &file) {
 
 plugin::~plugin() { close_module(handle_); }
 
+std::string variant_file(const std::string &variant) {
+  // "name=file,name=file,...", from build/variants.txt.
+  const std::string table = "," QV_VARIANT_FILES ",";
+  const std::size_t at = table.find("," + variant + "=");
+  if (variant.empty() || at == std::string::npos) return "";
+  const std::size_t from = at + variant.size() + 2;
+  return table.substr(from, table.find(',', from) - from);
+}
+
 std::string variant_plugin_file(const std::string &runner_dir,
                                 const std::string &variant) {
 #ifdef _WIN32
   // The file name MATLAB loads each build under.
-  std::string name = variant == "mexw32"   ? "quorvsum.mexw32"
-                     : variant == "mexw64" ? "quorvsum.mexw64"
-                                           : "quorvsum.dll";
+  std::string name = variant_file(variant);
 #else
   std::string name = "quorvsum.so";
 #endif

@@ -32,9 +32,13 @@ class plugin {
   host::entry_fn entry_ = nullptr;
 };
 
-// The plug-in file of a build variant (mexw32, dll-marker, dll-plain,
-// mexw64) as the build lays it out: plugins/<variant>/ beside bin/, where
-// the runner is. runner_dir is the runner's folder.
+// The file name a build variant ships under (build/variants.txt), or ""
+// for a name that is no plug-in variant.
+std::string variant_file(const std::string &variant);
+
+// The plug-in file of a build variant as the build lays it out:
+// plugins/<variant>/ beside bin/, where the runner is. runner_dir is the
+// runner's folder.
 std::string variant_plugin_file(const std::string &runner_dir,
                                 const std::string &variant);
 

@@ -23,16 +23,19 @@ using tools::array_ptr;
 
 const char usage_line[] =
     "usage: quorvsum-run [--nargout K] [--variant V | --plugin FILE] "
-    "[--hex-out FILE] [--memory-limit BYTES] [INPUT...]\n";
+    "[--hex-out FILE] [--memory-limit BYTES] [--encoding E] [INPUT...]\n";
 
 const char help_text[] =
     "Calls quorvsum once with the INPUTs and shows its trace and outputs.\n"
     "\n"
     "  --nargout K     outputs requested, 0 to 3 (default 1)\n"
-    "  --variant V     mexw32 (default), dll-marker, dll-plain or mexw64\n"
+    "  --variant V     the build to call, one of " QV_VARIANT_LIST "\n"
+    "                  (default mexw32)\n"
     "  --plugin FILE   load FILE instead of the variant's plug-in\n"
     "  --hex-out FILE  write each output's bits to FILE, one line per output,\n"
     "                  instead of displaying them\n"
+    "  --encoding E    the trace as cp1250 (default: the Windows-1250 bytes\n"
+    "                  the plug-in prints) or utf-8 (the same text as UTF-8)\n"
     "  --memory-limit BYTES\n"
     "                  refuse the call's blocks beyond BYTES in all, with the\n"
     "                  out-of-memory error, as a host with less memory would\n"
@@ -56,6 +59,7 @@ struct options {
   std::string plugin_file;
   std::string hex_out;
   std::size_t memory_limit = SIZE_MAX;
+  host::sink trace = host::sink::standard_output;
   bool help = false;
   std::vector<std::string> inputs;
 };
@@ -67,9 +71,8 @@ int nargout_of(const std::string &text) {
 }
 
 std::string variant_of(const std::string &text) {
-  for (const char *known : {"mexw32", "dll-marker", "dll-plain", "mexw64"})
-    if (text == known) return text;
-  throw usage_error("unknown variant '" + text + "'");
+  if (tools::variant_file(text).empty()) throw usage_error("unknown variant '" + text + "'");
+  return text;
 }
 
 std::size_t bytes_of(const std::string &text) {
@@ -83,6 +86,12 @@ std::size_t bytes_of(const std::string &text) {
   return bytes;
 }
 
+host::sink trace_of(const std::string &text) {
+  if (text == "cp1250") return host::sink::standard_output;
+  if (text == "utf-8") return host::sink::standard_output_utf8;
+  throw usage_error("--encoding takes cp1250 or utf-8, not '" + text + "'");
+}
+
 void set_option(options &o, const std::string &name, const std::string &value) {
   if (name == "--nargout") {
     o.nargout = nargout_of(value);
@@ -92,6 +101,8 @@ void set_option(options &o, const std::string &name, const std::string &value) {
     o.plugin_file = value;
   } else if (name == "--memory-limit") {
     o.memory_limit = bytes_of(value);
+  } else if (name == "--encoding") {
+    o.trace = trace_of(value);
   } else {
     o.hex_out = value;
   }
@@ -114,7 +125,7 @@ options parsed(int argc, char **argv) {
       continue;
     }
     if (name != "--nargout" && name != "--variant" && name != "--plugin" &&
-        name != "--hex-out" && name != "--memory-limit")
+        name != "--hex-out" && name != "--memory-limit" && name != "--encoding")
       throw usage_error("unknown option '" + arg + "'");
     if (eq == std::string::npos && k + 1 >= argc)
       throw usage_error(name + " needs a value");
@@ -190,7 +201,7 @@ int run(const options &o, char **argv) {
   for (const array_ptr &input : inputs) prhs.push_back(input.get());
 
   host::call_record record =
-      host::call(module.entry(), o.nargout, prhs, host::sink::standard_output);
+      host::call(module.entry(), o.nargout, prhs, o.trace);
   std::vector<array_ptr> outputs;
   for (mxArray *out : record.outputs) outputs.emplace_back(out);
   if (record.failed) return call_failed(record.error, o);

@@ -1,6 +1,7 @@
 // The stand-in host: MATLAB's memory, ownership, printing and error rules as
 // a plug-in sees them through the mx and mex calls.
 #include <gtest/gtest.h>
+#include <iconv.h>
 
 #include <climits>
 #include <cmath>
@@ -325,6 +326,34 @@ TEST(Printf, SinksBufferDiscardOrWriteThrough) {
   EXPECT_EQ(discarded.printed, "");
   EXPECT_EQ(written.printed, "");
   EXPECT_EQ(stdout_text, "one two 2\n");
+}
+
+// The UTF-8 sink shows the Windows-1250 bytes as text, and returns what
+// the plug-in printed, in bytes, as mexPrintf always does.
+TEST(Printf, Utf8SinkShowsWindows1250Text) {
+  call_record shown;
+  testing::internal::CaptureStdout();
+  shown = in_call([] { mexPrintf("hozz\xe1" "adva az \xe1tvitelt %d\n", 3); },
+                  host::sink::standard_output_utf8);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "hozz\xc3\xa1" "adva az \xc3\xa1tvitelt 3\n");
+  EXPECT_EQ(shown.print_calls, 1u);
+}
+
+// Every byte as glibc's iconv reads Windows-1250; the five it leaves
+// unassigned become U+FFFD.
+TEST(Encoding, Cp1250AsIconvReadsIt) {
+  iconv_t cd = iconv_open("UTF-8", "CP1250");
+  ASSERT_NE(cd, reinterpret_cast<iconv_t>(-1));
+  for (int b = 0; b < 256; b++) {
+    char in[1] = {static_cast<char>(b)}, out[8];
+    char *from = in, *to = out;
+    std::size_t left = 1, room = sizeof out;
+    std::string want = "\xef\xbf\xbd";
+    if (iconv(cd, &from, &left, &to, &room) != static_cast<std::size_t>(-1))
+      want.assign(out, static_cast<std::size_t>(to - out));
+    EXPECT_EQ(host::utf8_from_cp1250(std::string(1, in[0])), want) << "byte " << b;
+  }
+  iconv_close(cd);
 }
 
 TEST(Printf, OutsideACallWritesToStandardOutput) {

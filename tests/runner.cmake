@@ -13,7 +13,9 @@ endforeach()
 list(JOIN runner_plugins "|" runner_plugins)
 
 add_executable(runner_tests runner_test.cpp)
+list(JOIN QUORVSUM_VARIANTS "," all_variants)
 target_compile_definitions(runner_tests PRIVATE
+  QV_ALL_VARIANTS="${all_variants}"
   QV_RUNNER="$<TARGET_FILE:quorvsum-run>"
   QV_PLUGINS="${runner_plugins}"
   QV_HOST_LIBRARY="$<TARGET_FILE:quorvhost>")

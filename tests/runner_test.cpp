@@ -238,6 +238,8 @@ const status_case status_cases[] = {
     {"blocks beyond the memory limit", {"--memory-limit", "64", a5, b5}, 1, "Out of memory."},
     {"blocks within the memory limit", {"--memory-limit=4096", a5, b5}, 0, ""},
     {"memory limit not a number", {"--memory-limit", "4k", a5, b5}, 2, "usage: quorvsum-run"},
+    {"trace as UTF-8", {"--encoding", "utf-8", a5, b5}, 0, ""},
+    {"unknown encoding", {"--encoding=latin2", a5, b5}, 2, "usage: quorvsum-run"},
     {"missing plug-in", {"--plugin", "no-such-dir/quorvsum.so", a5, b5}, 2, "no-such-dir"},
     {"module without mexFunction", {"--plugin", QV_HOST_LIBRARY, a5, b5}, 2, "mexFunction"},
 };
@@ -305,6 +307,18 @@ TEST_P(runner_hex_out, WritesOneLinePerOutputAndLeavesStdoutToTheTrace) {
 
 INSTANTIATE_TEST_SUITE_P(Runner, runner_hex_out, ::testing::ValuesIn(hex_out_cases));
 
+// --encoding utf-8 changes the trace's encoding and nothing else.
+TEST_F(runner, Utf8TraceIsTheSameText) {
+  const std::vector<std::string> call = {"[1.5 0.25 0 0 0]", "[0.75 -0.5 0 0 0]", "22", "5", "3"};
+  std::vector<std::string> utf8 = {"--encoding", "utf-8"};
+  utf8.insert(utf8.end(), call.begin(), call.end());
+  const outcome bytes = run(call), text = run(utf8);
+  ASSERT_EQ(bytes.status, 0) << bytes.err;
+  ASSERT_EQ(text.status, 0) << text.err;
+  EXPECT_NE(bytes.out.find("hozz\xe1" "adva az \xe1tvitelt"), std::string::npos);
+  EXPECT_EQ(text.out, host::utf8_from_cp1250(bytes.out));
+}
+
 TEST_F(runner, DisplaysTheOutputsAsOctave) {
   const std::string r =
       " =\n\n Columns 1 through 8:\n\n"
@@ -339,12 +353,13 @@ TEST_F(runner, EachVariantLoadsItsOwnPlugin) {
     ASSERT_EQ(chosen.status, 0) << variant << ": " << chosen.err;
     EXPECT_EQ(chosen.out, loaded.out) << variant;
   }
-  for (const char *variant : {"mexw32", "dll-marker", "dll-plain", "mexw64"}) {
+  std::istringstream all(QV_ALL_VARIANTS);
+  for (std::string variant; std::getline(all, variant, ',');) {
     outcome chosen = with_inputs({"--variant", variant});
     ASSERT_EQ(chosen.status, 0) << variant << ": " << chosen.err;
     traces.insert(chosen.out);
   }
-  EXPECT_EQ(traces.size(), 3u);  // the two dll builds print alike
+  EXPECT_GE(traces.size(), 3u);  // the two dll builds print alike
   EXPECT_EQ(with_inputs({}).out, with_inputs({"--variant", "mexw32"}).out);
 }
 

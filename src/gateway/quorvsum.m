@@ -42,7 +42,8 @@
 %     2           adds the mantissa and exponent lists, the sign line and
 %                 every step of the carry propagation.
 %     3 and above adds the trace of the raw addition itself.
-%   The trace is Hungarian and printed in Windows-1250 bytes.
+%   The trace is Hungarian: the Octave build, and the MATLAB builds outside
+%   Windows, print it as UTF-8; the Windows builds as Windows-1250 bytes.
 %
 %   Errors (checked in this order; Octave shows each after "quorvsum: ")
 %     More than two outputs:

@@ -12,9 +12,9 @@ set -uo pipefail
 fuzz_dir=$1 seconds=$2
 shift 2
 variants=("$@")
-[ ${#variants[@]} -gt 0 ] || variants=(mexw32 dll-marker dll-plain mexw64)
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
+[ ${#variants[@]} -gt 0 ] || mapfile -t variants < <("$root/build/variants" names host=plugin)
 mkdir -p "$fuzz_dir"
 
 # build ARCH [CMAKE_ARGS...]: one word size's harness in FUZZ_DIR/build-ARCH.

@@ -2,7 +2,8 @@
 # Makes the calls of tests/calls/cases.txt both in Octave and through the
 # stand-in runner (as the mexw32 build, whose normalizer and comparisons
 # Octave's build shares) and fails on any difference: trace bytes, output
-# bit patterns, or error text.
+# bit patterns, or error text. Octave's build prints its trace as UTF-8, so
+# the runner's Windows-1250 trace is compared converted (--encoding utf-8).
 #
 #   compare_case.sh RUNNER MEX_DIR CASES [NAME...]
 #
@@ -57,7 +58,7 @@ compare() {
   printf '%s\n' "${inputs[@]}" >"$dir/inputs"
 
   local runner_rc=0 octave_rc=0
-  "$runner" --variant mexw32 --nargout "$nargout" --hex-out "$dir/runner/hex" \
+  "$runner" --variant mexw32 --encoding utf-8 --nargout "$nargout" --hex-out "$dir/runner/hex" \
     "${inputs[@]}" >"$dir/runner/trace" 2>"$dir/runner/error" || runner_rc=$?
   "$octave" --no-gui --norc --no-history --quiet --eval \
     "addpath('$mex_dir'); addpath('$here'); run_case($nargout, '$dir/inputs', '$dir/octave')" \

@@ -24,6 +24,10 @@ foreach(script IN ITEMS test_shapes test_help test_memory)
   set_tests_properties(octave.${script} PROPERTIES FAIL_REGULAR_EXPRESSION "warning:")
   list(APPEND octave_test_names octave.${script})
 endforeach()
+# Needs no plug-in: which variant build/build_quorvsum.m picks on each host.
+add_test(NAME octave.build_variant
+         COMMAND ${octave_cli} --eval "addpath('${octave_tests_dir}'); test_build_variant")
+list(APPEND octave_test_names octave.build_variant)
 add_test(NAME octave.error_display
          COMMAND bash ${octave_tests_dir}/error_display.sh ${QUORVSUM_OCTAVE_DIR})
 list(APPEND octave_test_names octave.error_display)

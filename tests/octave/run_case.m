@@ -10,8 +10,8 @@ function run_case(k, inputs_file, out_dir)
   literals = literals(1:end-1);
   args = cellfun(@evaluate, literals, "UniformOutput", false);
 
-  % evalc hands back mexPrintf's bytes unchanged, Windows-1250 ones and
-  % a last line without a newline included.
+  % evalc hands back mexPrintf's bytes unchanged, a last line without a
+  % newline included.
   outs = cell(1, max(k, 1));
   trace = "";
   message = [];

@@ -4,7 +4,7 @@
 # block fails. Prints, per variant, the summary figures added up over the
 # calls.
 #
-#   valgrind_cases.sh BUILD_DIR [VARIANT...]     (default: all four)
+#   valgrind_cases.sh BUILD_DIR [VARIANT...]     (default: every plug-in)
 #
 # BUILD_DIR is a main-tree build folder holding bin/quorvsum-run and
 # plugins/<variant>/quorvsum.so. Calls run in parallel, one per processor.
@@ -14,8 +14,8 @@ set -uo pipefail
 build=$1
 shift
 variants=("$@")
-[ ${#variants[@]} -gt 0 ] || variants=(mexw32 dll-marker dll-plain mexw64)
 here=$(cd "$(dirname "$0")" && pwd)
+[ ${#variants[@]} -gt 0 ] || mapfile -t variants < <("$here/../../build/variants" names host=plugin)
 cases=$here/../calls/cases.txt
 runner=$build/bin/quorvsum-run
 [ -x "$runner" ] || { echo "valgrind_cases: no runner at $runner" >&2; exit 2; }
