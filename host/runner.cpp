@@ -36,6 +36,8 @@ const char help_text[] =
     "                  instead of displaying them\n"
     "  --encoding E    the trace as cp1250 (default: the Windows-1250 bytes\n"
     "                  the plug-in prints) or utf-8 (the same text as UTF-8)\n"
+    "  --check-literals\n"
+    "                  only read the INPUTs: exit 0 when each is a literal\n"
     "  --memory-limit BYTES\n"
     "                  refuse the call's blocks beyond BYTES in all, with the\n"
     "                  out-of-memory error, as a host with less memory would\n"
@@ -61,6 +63,7 @@ struct options {
   std::size_t memory_limit = SIZE_MAX;
   host::sink trace = host::sink::standard_output;
   bool help = false;
+  bool check_only = false;
   std::vector<std::string> inputs;
 };
 
@@ -122,6 +125,10 @@ options parsed(int argc, char **argv) {
     std::string name = arg.substr(0, eq);
     if (name == "--help" && eq == std::string::npos) {
       o.help = true;
+      continue;
+    }
+    if (name == "--check-literals" && eq == std::string::npos) {
+      o.check_only = true;
       continue;
     }
     if (name != "--nargout" && name != "--variant" && name != "--plugin" &&
@@ -188,6 +195,10 @@ bool built_here(const std::string &variant) {
 
 int run(const options &o, char **argv) {
   const char *argv0 = argv[0];
+  if (o.check_only) {
+    for (const std::string &text : o.inputs) tools::parse_literal(text);
+    return 0;
+  }
 #ifdef QV_OTHER_RUNNER
   if (o.plugin_file.empty() && !built_here(o.variant))
     tools::replace_process(tools::executable_dir(argv0) + "/" QV_OTHER_RUNNER, argv);

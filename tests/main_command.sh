@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# The main command ./quorvsum as a user meets it: the trace as UTF-8 by
+# default and as Windows-1250 bytes on request, and the same call in Octave
+# with the runner's options, the same bytes as through the runner.
+#
+#   tests/main_command.sh        (builds into $QUORVSUM_RUN_DIR, default out/run)
+set -uo pipefail
+cd "$(dirname "$0")/.."
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+a="[1.5 0.25 0 0 0]" b="[0.75 -0.5 0 0 0]"
+
+# expect NAME STATUS GREP-PATTERN COMMAND...: the command's status, and a
+# line of its output (stdout and stderr) matching the pattern.
+expect() {
+  local name=$1 status=$2 pattern=$3 rc
+  shift 3
+  "$@" > "$work/out" 2>&1
+  rc=$?
+  if [ "$rc" != "$status" ] || ! grep -aqE "$pattern" "$work/out"; then
+    echo "main command, $name: status $rc (want $status), output:"
+    head -c 600 "$work/out" | sed 's/^/  /'
+    failures=$((failures + 1))
+  fi
+}
+
+./quorvsum "$a" "$b" 22 5 2 > "$work/utf8" 2>&1
+if ! iconv -f UTF-8 -t UTF-8 "$work/utf8" > /dev/null 2>&1 || ! grep -q "hozzáadva az átvitelt" "$work/utf8"; then
+  echo "main command: the trace is not UTF-8 text"
+  failures=$((failures + 1))
+fi
+expect "Windows-1250 bytes" 0 $'hozz\xe1adva az \xe1tvitelt' ./quorvsum --encoding cp1250 "$a" "$b" 22 5 2
+expect "Octave, two outputs" 0 "^n = 4$" ./quorvsum --octave "[1.5 0.25]" "[0.75 0]" 4 2 1 --nargout=2
+expect "Octave, no output" 0 "^ans =$" ./quorvsum --octave --nargout 0 "[1.5 0.25]" "[0.75 0]" 4 2
+expect "Octave, three outputs" 1 "Two or one output argument required" \
+  ./quorvsum --octave "[1.5 0.25]" "[0.75 0]" --nargout 3
+expect "Octave, a runner option" 2 "^quorvsum: --hex-out has no meaning inside Octave$" \
+  ./quorvsum --octave --hex-out x "[1.5 0.25]" "[0.75 0]"
+expect "Octave, a bad literal" 2 "^quorvsum-run: bad literal" ./quorvsum --octave "[1 2" "[0.75 0]"
+expect "Octave, Windows-1250 bytes" 0 $'hozz\xe1adva' ./quorvsum --octave --encoding cp1250 "$a" "$b" 22 5 2
+if ! cmp -s <(./quorvsum "$a" "$b" 22 5 3 --nargout 2 2>&1) <(./quorvsum --octave "$a" "$b" 22 5 3 --nargout 2 2>&1); then
+  echo "main command: Octave's trace and outputs differ from the runner's"
+  failures=$((failures + 1))
+fi
+[ $failures -eq 0 ] && echo "main command: all as expected"
+[ $failures -eq 0 ]
