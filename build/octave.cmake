@@ -74,14 +74,8 @@ add_custom_command(
   COMMENT "Building the Octave plug-in octave/quorvsum.mex"
   VERBATIM)
 
-add_custom_command(
-  OUTPUT ${quorvsum_octave_help}
-  COMMAND ${CMAKE_COMMAND} -E copy
-          ${CMAKE_SOURCE_DIR}/src/gateway/quorvsum.m ${quorvsum_octave_help}
-  DEPENDS ${CMAKE_SOURCE_DIR}/src/gateway/quorvsum.m
-  COMMENT "Copying the help text beside the Octave plug-in"
-  VERBATIM)
+# The help text, with the version of VERSION in it.
+configure_file(${CMAKE_SOURCE_DIR}/src/gateway/quorvsum.m ${quorvsum_octave_help} @ONLY)
 
-add_custom_target(quorvsum_octave ALL
-                  DEPENDS ${quorvsum_octave_mex} ${quorvsum_octave_help})
+add_custom_target(quorvsum_octave ALL DEPENDS ${quorvsum_octave_mex})
 message(STATUS "Octave plug-in: ${quorvsum_octave_mex}")

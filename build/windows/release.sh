@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Packs the Windows release OUT/quorvsum-windows.zip from the builds in
-# OUT/win32 and OUT/win64: each deliverable in a folder of its variant's
-# name, the help text src/gateway/quorvsum.m (when there is one) and
-# WHICH-FILE.txt.
+# Packs the Windows release OUT/quorvsum-<version>-windows.zip from the
+# builds in OUT/win32 and OUT/win64: each deliverable in a folder of its
+# variant's name, the help text src/gateway/quorvsum.m (with the version of
+# VERSION in it) and WHICH-FILE.txt.
 #
 #   release.sh OUT
 set -euo pipefail
@@ -10,7 +10,8 @@ out=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 stage=$out/release
-zip=$out/quorvsum-windows.zip
+version=$(cat "$root/VERSION")
+zip=$out/quorvsum-$version-windows.zip
 
 rm -rf "$stage" "$zip"
 mkdir -p "$stage"
@@ -22,8 +23,9 @@ for dir in "$out"/win32/plugins/* "$out"/win64/plugins/*; do
   done
 done
 cp "$here/WHICH-FILE.txt" "$stage/"
-[ ! -f "$root/src/gateway/quorvsum.m" ] || cp "$root/src/gateway/quorvsum.m" "$stage/"
+sed "s|@QUORVSUM_VERSION@|$version|" "$root/src/gateway/quorvsum.m" > "$stage/quorvsum.m"
 # Windows line ends for the note: it is read there, in Notepad too.
 sed -i 's/\r*$/\r/' "$stage/WHICH-FILE.txt"
+rm -f "$out"/quorvsum-*windows.zip
 (cd "$stage" && zip -q -X -D -r "$zip" .)
 echo "release: $zip"

@@ -78,3 +78,52 @@
 %
 %   Example
 %     [r, n] = quorvsum([1.5 0.25 0 0 0], [0.75 0 0 0 0])
+%
+%   quorvsum @QUORVSUM_VERSION@, MIT License.
+
+% The sum of the README's example, to the bit.
+%!test
+%! [r, n] = quorvsum ([1.5 0.25], [0.75 0], 4, 2);
+%! assert (num2hex (r), ["4002000000000000"; "3fd0000000000000"; ...
+%!                       "0000000000000000"; "0000000000000000"]);
+%! assert (n, 4);
+
+% Output shapes: N+1 segments when an operand is zero, 2N when the operands
+% overlap, N+q+1 when their leading segments lie q >= N segments apart; a
+% column operand gives a row all the same.
+%!test
+%! assert (size (quorvsum ([0 0 0], [1 0 0], 22, 3)), [1 4]);
+%! assert (size (quorvsum ([1; 0; 0], [1 0 0], 22, 3)), [1 6]);
+%! [r, n] = quorvsum ([1 0 0], [2^-40 0 0], 1, 3);
+%! assert (size (r), [1 44]);
+%! assert (n, 44);
+%! assert (class (n), "double");
+%! assert (quorvsum ([1.5 0.25 0 0 0], [0.75 0 0 0 0]), [2.25 0.25 zeros(1, 8)]);
+
+% Without an output the call prints the full trace, level 4, and leaves
+% the sum in ans.
+%!test
+%! trace = evalc ("quorvsum ([1.5 0.25], [0.75 0], 4, 2, 0)");
+%! assert (! isempty (strfind (trace, "egyik se tiszta nulla")));
+%! assert (! isempty (strfind (trace, "------összeadás-------")));  % UTF-8 text
+%! assert (! isempty (strfind (trace, "after normalization:")));
+%! assert (! isempty (regexp (trace, "ans =")));
+%!test
+%! assert (isempty (evalc ("r = quorvsum ([1.5 0.25], [0.75 0], 4, 2, 0);")));
+
+% Each argument error (elem_count above 1073741823 needs an operand of 2^30
+% segments, 8 GiB, and is left out). Operands shorter than elem_count, a
+% sparse operand and a mant_length out of range are refused rather than
+% read past or wrapped.
+%!error <Two or one output argument required> [a, b, c] = quorvsum ([1 0], [1 0], 4, 2)
+%!error <Must be 2,3,4 or 5 argument> quorvsum ([1 0])
+%!error <Must be 2,3,4 or 5 argument> quorvsum (1, 2, 3, 4, 5, 6)
+%!error <Input\[2\] \(mant_length\) must be a non-empty full double array> quorvsum ([1 0], [1 0], [])
+%!error <Input\[3\] \(elem_count\) must be a non-empty full double array> quorvsum ([1 0], [1 0], 4, "2")
+%!error <Input\[4\] \(display\) must be a non-empty full double array> quorvsum ([1 0], [1 0], 4, 2, sparse (1))
+%!error <Input\[0\] must be a Quorvin format number> quorvsum ([1 0; 0 1], [1 0], 4, 2)
+%!error <Input\[0\] must be a Quorvin format number> quorvsum ([1 0], [1 0], 4, 3)
+%!error <Input\[0\] must be a full array, not a sparse one> quorvsum (sparse ([1 0]), [1 0], 4, 2)
+%!error <Input\[1\] must be a full double array of at least elem_count elements> quorvsum ([1 0], 1, 4, 2)
+%!error <Input\[2\] \(mant_length\) must be a whole number from 1 to 1073741823> quorvsum ([1 0], [1 0], 0, 2)
+%!error <Input\[2\] \(mant_length\) must be a whole number from 1 to 1073741823> quorvsum ([1 0], [1 0], 2^30, 2)

@@ -17,6 +17,7 @@ expected = {
   "Two or one output argument required or none to just display"
   "Input[1] must be a full double array of at least elem_count elements"
   "IEEE comparisons of NaN, like the 32-bit .mexw32 build."
+  ["quorvsum " strtrim(fileread(fullfile(fileparts(mfilename("fullpath")), "..", "..", "VERSION"))) ", MIT License."]
 };
 missing = expected(cellfun(@(line) isempty(strfind(text, line)), expected));
 if !isempty(missing)

@@ -119,6 +119,11 @@ def faults_of(path, want):
     return faults
 
 
+def same_outside(a, b):
+    """Whether two rows expect the same of a file but for its place."""
+    return {k: v for k, v in a.items() if k != "file"} == {k: v for k, v in b.items() if k != "file"}
+
+
 def main(dirs):
     table = expectations.load()
     files = {}
@@ -134,15 +139,19 @@ def main(dirs):
         faults = faults_of(found[0], want)
         print("%-10s %s: %s" % (variant, want["file"], "; ".join(faults) or "ok"))
         status |= bool(faults)
-    # Every other row must be told apart from the right one.
+    # Every other row must be told apart from the right one, but a row that
+    # expects what this one does: mexw64-current differs from mexw64 in its
+    # normalizer alone, which the Wine comparison checks.
     for variant, path in files.items():
         for other, want in table.items():
+            if same_outside(want, table[variant]):
+                continue
             if other != variant and not faults_of(path, want):
                 print("%s passes as %s: the check cannot tell them apart" % (variant, other))
                 status = 1
     if status == 0:
         print("all %d Windows deliverables as expected; each fails the "
-              "others' expectations" % len(files))
+              "others' expectations but its twins'" % len(files))
     return status
 
 

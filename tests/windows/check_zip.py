@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Checks the Windows release against what it must hold: the deliverables of
 tests/windows/deliverables.txt as built (byte for byte), the help text
-src/gateway/quorvsum.m when the sources have it, and WHICH-FILE.txt with
-Windows line ends; nothing else.
+src/gateway/quorvsum.m with the version of VERSION in it, and WHICH-FILE.txt
+with Windows line ends; nothing else. The ZIP's name carries the version.
 
     check_zip.py ZIP OUT      (OUT: the folder of the builds win32/, win64/)
 """
@@ -29,16 +29,21 @@ def wanted(out):
         files.setdefault(want["file"], None)  # not built: must be missing too
     with open(os.path.join(ROOT, "build", "windows", "WHICH-FILE.txt"), "rb") as f:
         files["WHICH-FILE.txt"] = f.read().replace(b"\r\n", b"\n").replace(b"\n", b"\r\n")
-    help_file = os.path.join(ROOT, "src", "gateway", "quorvsum.m")
-    if os.path.isfile(help_file):
-        with open(help_file, "rb") as f:
-            files["quorvsum.m"] = f.read()
+    with open(os.path.join(ROOT, "src", "gateway", "quorvsum.m"), "rb") as f:
+        files["quorvsum.m"] = f.read().replace(b"@QUORVSUM_VERSION@", version().encode())
     return files
+
+
+def version():
+    with open(os.path.join(ROOT, "VERSION"), encoding="utf-8") as f:
+        return f.read().strip()
 
 
 def main(zip_path, out):
     faults = []
     want = wanted(out)
+    if os.path.basename(zip_path) != "quorvsum-%s-windows.zip" % version():
+        faults.append("the ZIP's name does not carry version %s" % version())
     with zipfile.ZipFile(zip_path) as z:
         bad = z.testzip()
         if bad:

@@ -3,13 +3,16 @@
 # two runners in one variant and compares what they produce byte for byte:
 # exit status, trace (stdout), outputs (--hex-out) or error text (stderr).
 #
-#   compare_calls.sh REFERENCE_RUNNER RUNNER VARIANT [CASES]
+#   compare_calls.sh REFERENCE_RUNNER RUNNER VARIANT [CASES [REFERENCE_VARIANT]]
 #
 # Both runners take quorvsum-run's command line; here the Linux runner is the
-# reference and wine-run the one under test.
+# reference and wine-run the one under test. The reference runs as VARIANT
+# too, or as REFERENCE_VARIANT: a build that must print and return what
+# another one does.
 set -uo pipefail
 reference=$1 runner=$2 variant=$3
 cases=${4:-$(cd "$(dirname "$0")/../calls" && pwd)/cases.txt}
+reference_variant=${5:-$variant}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -19,9 +22,9 @@ trap 'rm -rf "$work"' EXIT
 # One call: side (ref or test) and the runner; leaves status, trace, error
 # text and outputs in $work/side.*.
 call() {
-  local side=$1 run=$2
+  local side=$1 run=$2 as=$3
   rm -f "$work/$side.out"
-  "$run" --variant "$variant" --nargout "$nargout" --hex-out "$work/$side.out" "${inputs[@]}" \
+  "$run" --variant "$as" --nargout "$nargout" --hex-out "$work/$side.out" "${inputs[@]}" \
     > "$work/$side.trace" 2> "$work/$side.err"
   echo $? > "$work/$side.status"
   [ -e "$work/$side.out" ] || : > "$work/$side.out"
@@ -40,8 +43,8 @@ first_difference() {
 
 calls=0 failures=0
 while next_case; do
-  call ref "$reference"
-  call test "$runner"
+  call ref "$reference" "$reference_variant"
+  call test "$runner" "$variant"
   calls=$((calls + 1))
   differs=()
   # 0 and 1 are a call made and a call refused; anything else is a runner
@@ -66,5 +69,6 @@ done < "$cases"
 
 if [ $calls -eq 0 ]; then echo "no calls in $cases"; exit 1; fi
 table=$(basename "$cases")
+[ "$reference_variant" = "$variant" ] || table="$table against $reference_variant"
 if [ $failures -ne 0 ]; then echo "$variant, $table: $failures of $calls calls differ"; exit 1; fi
 echo "$variant, $table: all $calls calls identical"

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# The Octave package as a user meets it, in a fresh Octave whose package
+# folders and lists are temporary ones, so that the user's own packages are
+# never touched: pkg install, pkg load, help, pkg test, every call of the
+# case table against the runner (traces as UTF-8), pkg uninstall, and
+# nothing left behind.
+#
+#   package_check.sh TARBALL RUNNER [CASES]
+set -uo pipefail
+tarball=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+runner=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
+here=$(cd "$(dirname "$0")" && pwd)
+cases=${3:-$here/../calls/cases.txt}
+octave=${OCTAVE_CLI:-octave-cli}
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+# The user's own settings stay out of it too: Octave reads no ~/.octaverc.
+export HOME=$home
+
+# pkg with the package folder and lists under $home, one folder for both
+# kinds of file as in a user's own (local) install; then CODE. pkg test
+# reports its failures but returns all the same: they are counted here.
+in_octave() {
+  (cd "$home" && "$octave" --no-gui --norc --no-history --quiet --eval \
+    "pkg prefix '$home/pkg' '$home/pkg'; pkg local_list '$home/local_list'; pkg global_list '$home/global_list'; $1")
+}
+
+failures=0
+step() {
+  local name=$1
+  shift
+  if "$@" > "$home/log" 2>&1; then
+    echo "package: $name"
+  else
+    echo "package: $name FAILED:"
+    sed 's/^/  /' "$home/log" | tail -40
+    failures=$((failures + 1))
+  fi
+}
+
+started=$(date +%s)
+step "pkg install" in_octave "pkg install -local '$tarball'"
+step "pkg load, help" in_octave "pkg load quorvsum; assert(!isempty(strfind(evalc('help quorvsum'), 'QUORVSUM  Normalized sum')))"
+step "pkg test" in_octave "pkg load quorvsum; out = evalc('pkg test quorvsum'); disp(out); assert(!isempty(regexp(out, 'PASS +[1-9]'))); assert(!isempty(regexp(out, 'FAIL +0\n')))"
+grep -E "PASS|FAIL" "$home/log" | sed "s/^ */package:   /"
+installed=$(find "$home/pkg" -name quorvsum.mex -printf '%h\n' | head -1)
+step "the case table against the runner" bash "$here/compare_case.sh" "$runner" "$installed" "$cases"
+step "pkg uninstall" in_octave "pkg uninstall -local quorvsum; assert(isempty(pkg('list')))"
+left=$(find "$home/pkg" -mindepth 1 2> /dev/null | head -5)
+if [ -n "$left" ]; then
+  echo "package: left behind after pkg uninstall: $left"
+  failures=$((failures + 1))
+fi
+echo "package: checked in $(( $(date +%s) - started )) s"
+[ $failures -eq 0 ]
