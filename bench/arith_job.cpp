@@ -9,7 +9,8 @@ void add_once(void *context) {
   arith_job *job = static_cast<arith_job *>(context);
   int len = job->count;
   double *raw = raw_add(job->a, job->b, &len, mant_length, 0);
-  job->first = normalize(raw, len, mant_length, 0)[0];
+  normalize(raw, len, mant_length, 0);
+  job->first = raw[0];
 }
 
 }  // namespace bench

@@ -32,10 +32,9 @@ normalize_run run_normalize(const vec &raw, int mant_length, int display) {
   values.push_back(0.0);
   host::call_record rec = in_call([&] {
     int n = static_cast<int>(raw.size());
-    const double *r = normalize(values.data(), n, mant_length, display);
-    out.result.assign(r, r + n + 1);
+    normalize(values.data(), n, mant_length, display);
   });
-  out.rewritten.assign(values.begin(), values.end() - 1);
+  out.result = values;
   if (rec.failed) throw std::runtime_error("normalize failed: " + rec.error);
   out.printed = rec.printed;
   return out;

@@ -21,7 +21,6 @@ raw_add_run run_raw_add(const vec &a, const vec &b, int mant_length, int display
 
 struct normalize_run {
   vec result;      // count + 1 segments
-  vec rewritten;   // the raw sum as normalization left it (a silent call works in it)
   std::string printed;
 };
 normalize_run run_normalize(const vec &raw, int mant_length, int display);

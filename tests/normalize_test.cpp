@@ -118,9 +118,9 @@ TEST(Normalize, AllZeroSumPrintsOnlyTheUnterminatedNotice) {
   EXPECT_EQ(run_normalize({0, -0.0, 0}, 22, 1).printed, "csak nullak vannak! visszatérés");
 }
 
-TEST(Normalize, LeadingZeroRemovalRewritesTheRawSum) {
+TEST(Normalize, LeadingZeroRemovalIsReported) {
   normalize_run run = run_normalize({0, 3, 0}, 22, 1);
-  EXPECT_EQ(bits_of(run.rewritten), bits_of({3 * 0x1p-22, 0, 0}));
+  EXPECT_EQ(bits_of(run.result), bits_of({0.75 * 0x1p-20, 0, 0, 0}));
   EXPECT_EQ(run.printed.rfind("egy nulla a elejerol torolve és az exponensek javitva\nman(0)", 0), 0u);
   const std::string second = run_normalize({0.5, -0.75 * 0x1p21}, 22, 1).printed;
   EXPECT_TRUE(contains(second, "(2)egy nulla a elejerol torolve és az exponensek javitva\nman(0)"));

@@ -108,9 +108,9 @@ TEST(RawAdd, TraceTextsAreWindows1250Bytes) {
 }
 
 TEST(RawAdd, BlocksLeftToTheHost) {
-  // A traced sum keeps its result, both exponent vectors and, when the
-  // operands overlap, the shifted addend; a silent one only its result.
-  EXPECT_EQ(run_raw_add({1.5, 0.25}, {0.75, 0}, 22, 3).left_blocks, 4u);
+  // A traced sum keeps its result and both exponent vectors; a silent one
+  // only its result. The shifted addend the trace lists needs no block.
+  EXPECT_EQ(run_raw_add({1.5, 0.25}, {0.75, 0}, 22, 3).left_blocks, 3u);
   EXPECT_EQ(run_raw_add({1, 0}, {0x1p-10, 0}, 4, 3).left_blocks, 3u);
   EXPECT_EQ(run_raw_add({0, 0}, {1, 0}, 22, 3).left_blocks, 1u);
   EXPECT_EQ(run_raw_add({1.5, 0.25}, {0.75, 0}, 22, 0).left_blocks, 1u);

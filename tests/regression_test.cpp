@@ -42,17 +42,16 @@ TEST(Regression, PicturesGiveBackTheirBlocks) {
   }
 }
 
-// The same for carry propagation's listed decomposition: only the result
-// stays, and it becomes output 1. A silent call works in the vector itself
-// and leaves nothing.
+// The same for carry propagation's listed decomposition: the result goes
+// into the caller's storage, and nothing stays.
 TEST(Regression, CarryKeepsOnlyItsResult) {
   for (int display : {0, 1, 2, 4}) {
     vec w = {0.5625, 0.5, 0.75, 0, 0};  // four segments and the room for a fifth
     host::call_record r = in_call([&] {
-      carry_propagation(w.data(), static_cast<int>(w.size()) - 1, 22, display);
+      carry_propagation(w.data(), static_cast<int>(w.size()) - 1, 22, display, w.data());
     });
     EXPECT_FALSE(r.failed) << display;
-    EXPECT_EQ(r.left_blocks, display > 0 ? 1u : 0u) << "display " << display;
+    EXPECT_EQ(r.left_blocks, 0u) << "display " << display;
   }
 }
 

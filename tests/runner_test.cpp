@@ -235,7 +235,7 @@ const status_case status_cases[] = {
     {"nargout not a count", {"--nargout", "one", a5, b5}, 2, "usage: quorvsum-run"},
     {"option without its value", {a5, b5, "--hex-out"}, 2, "usage: quorvsum-run"},
     {"unknown variant", {"--variant", "mexw16", a5, b5}, 2, "usage: quorvsum-run"},
-    {"blocks beyond the memory limit", {"--memory-limit", "64", a5, b5}, 1, "Out of memory."},
+    {"blocks beyond the memory limit", {"--memory-limit", "64", a5, b5, "22", "5", "1"}, 1, "Out of memory."},
     {"blocks within the memory limit", {"--memory-limit=4096", a5, b5}, 0, ""},
     {"memory limit not a number", {"--memory-limit", "4k", a5, b5}, 2, "usage: quorvsum-run"},
     {"trace as UTF-8", {"--encoding", "utf-8", a5, b5}, 0, ""},

@@ -3,60 +3,66 @@
 #include "arith/normalize_steps.h"
 #include "arith/quorvin.h"
 #include "arith/split_double.h"
+#include "arith/tracer.h"
 #include "gateway/block_size.h"
 
-static bool all_zero(const double *v, int n) {
+namespace {
+
+bool all_zero(const double *v, int n) {
   for (int i = 0; i < n; i++)
     if (v[i] != 0.0) return false;
   return true;
 }
 
-// The result of a sum whose segments all compare equal to zero: a block of
-// its own for a listed call, the zeroed values (n + 1 of them) for a silent
-// one.
-static double *zero_result(double *values, int n, int display) {
-  if (display <= 0) {
-    for (int i = 0; i <= n; i++) values[i] = 0.0;
-    return values;
-  }
-  double *r = static_cast<double *>(zeroed_block(static_cast<size_t>(n) + 1, sizeof(double)));
-  mexPrintf("csak nullak vannak! visszatérés");
-  return r;
+// The result of a sum whose segments all compare equal to zero: n + 1 zeros.
+template <class T>
+void zero_result(const T &t, double *values, int n) {
+  for (int i = 0; i <= n; i++) values[i] = 0.0;
+  if (t.narrates_normalization()) t.print("csak nullak vannak! visszatérés");
 }
 
-static void list_decomposition(const double *m, const int *e, int n, int display) {
-  if (display <= 0) return;
-  for (int i = 0; i < n; i++) mexPrintf("mantissza(%d):  %.20f\n", i, m[i]);
-  for (int i = 0; i < n; i++) mexPrintf("exponens(%d):  %d\n", i, e[i]);
-}
-
-// The listed form: the raw sum's decomposition through split_mantissas and
-// split_exponents, corrected, listed, and put together into the work
-// vector w.
-static void listed_pass(const double *v, int n, int sign, int mant_length, int display,
-                        double *w) {
-  double *m = split_mantissas(v, n, display);
-  int *e = split_exponents(v, n, display);
-  backward_pass(m, e, v, n, sign, mant_length, display);
-  list_decomposition(m, e, n, display);
+// The sign and level pass over the raw sum v into the work vector w: for a
+// listed call through the decomposition split_mantissas and split_exponents
+// make, listed before and after it, into a block of its own; for a silent
+// one over the raw sum itself.
+void work_vector(const listed_tracer &t, const double *v, int n, int sign, int mant_length,
+                 double *w) {
+  double *m = split_mantissas(v, n, 1);
+  int *e = split_exponents(v, n, 1);
+  backward_pass(m, e, v, n, sign, mant_length, t.display);
+  for (int i = 0; i < n; i++) t.print("mantissza(%d):  %.20f\n", i, m[i]);
+  for (int i = 0; i < n; i++) t.print("exponens(%d):  %d\n", i, e[i]);
   for (int i = 0; i < n; i++) w[i] = scale_double(m[i], e[i]);
+  mxFree(e);  // not left to the host: see show_segments
+  mxFree(m);
 }
 
-double *normalize(double *values, int count, int mant_length, int display) {
-  // A listed call keeps the raw sum apart from the work vector; a silent one
-  // builds the work vector over the raw sum.
-  double *w = display > 0 ? static_cast<double *>(zeroed_block(count, sizeof(double))) : values;
-  if (all_zero(values, count)) return zero_result(values, count, display);
-  if (!strip_leading_zeros(values, count, mant_length, false, display))
-    return zero_result(values, count, display);
+void work_vector(const silent_tracer &, double *v, int n, int sign, int mant_length, double *) {
+  backward_pass_in_place(v, n, sign, mant_length);
+}
 
-  const int sign = values[0] < 0 ? -1 : 1;
-  if (display > 1) mexPrintf("Sign recognised:%d\n", sign);
-  if (display > 0) listed_pass(values, count, sign, mant_length, display, w);
-  else backward_pass_in_place(values, count, sign, mant_length);
+template <class T>
+void normalize_traced(const T &t, double *values, int count, int mant_length) {
+  double *w = T::lists ? static_cast<double *>(zeroed_block(count, sizeof(double))) : values;
+  if (all_zero(values, count) || !strip_leading_zeros(values, count, mant_length, false,
+                                                      t.narrates_normalization())) {
+    zero_result(t, values, count);
+  } else {
+    const int sign = values[0] < 0 ? -1 : 1;
+    if (t.details_normalization()) t.print("Sign recognised:%d\n", sign);
+    work_vector(t, values, count, sign, mant_length, w);
+    if (all_zero(w, count) ||
+        !strip_leading_zeros(w, count, mant_length, true, t.narrates_normalization()))
+      zero_result(t, values, count);
+    else
+      carry_propagation(w, count, mant_length, t.display_level(), values);
+  }
+  if (T::lists) mxFree(w);
+}
 
-  if (all_zero(w, count)) return zero_result(values, count, display);
-  if (!strip_leading_zeros(w, count, mant_length, true, display))
-    return zero_result(values, count, display);
-  return carry_propagation(w, count, mant_length, display);
+}  // namespace
+
+void normalize(double *values, int count, int mant_length, int display) {
+  if (display > 0) normalize_traced(listed_tracer{display}, values, count, mant_length);
+  else normalize_traced(silent_tracer{}, values, count, mant_length);
 }

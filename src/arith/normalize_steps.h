@@ -18,9 +18,8 @@ void backward_pass(double *m, int *e, const double *v, int count, int sign,
 void backward_pass_in_place(double *v, int count, int sign, int mant_length);
 
 // Carry propagation over the work vector w (segment 0 nonzero), after its
-// decomposition, which is listed when display > 0; returns the result of
-// count + 1 segments: a block of its own for a listed call, and w itself,
-// which must then hold count + 1 segments, for a silent one.
-double *carry_propagation(double *w, int count, int mant_length, int display);
+// decomposition, which is listed when display > 0: the result, count + 1
+// segments, into r, which may be w itself (holding count + 1 segments).
+void carry_propagation(const double *w, int count, int mant_length, int display, double *r);
 
 #endif

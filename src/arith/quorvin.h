@@ -1,32 +1,42 @@
 // The Quorvin arithmetic: a number is a vector of doubles, segment 0 first,
 // whose value is the sum of segment[i] * 2^(-mant_length * i).
 //
-// Every buffer these routines return comes zero-filled from mxCalloc and is
-// never freed here: the host reclaims it when the call ends, or it becomes an
-// output. Trace lines go through mexPrintf; a routine prints when its level
-// argument is above a threshold, so a level of 0 or below prints nothing.
+// Blocks: every block these routines allocate comes zero-filled from
+// mxCalloc. The ones a routine returns are its caller's, as its contract
+// says; the ones it uses for itself it gives back with mxFree before it
+// returns, except the exponent lists raw addition takes for its trace,
+// which are left to the host. Trace lines go through mexPrintf; a routine
+// prints when its level argument is above a threshold, so a level of 0 or
+// below prints nothing (src/arith/tracer.h holds the thresholds).
 #ifndef QUORVSUM_QUORVIN_H
 #define QUORVSUM_QUORVIN_H
 
-// frexp mantissa of each of count segments; "man" lines when level > 0.
+// frexp mantissa of each of count segments, in a new block of the caller's;
+// "man" lines when level > 0.
 double *split_mantissas(const double *segments, int count, int level);
 
-// frexp exponent of each of count segments; "exp" lines when level > 0.
+// frexp exponent of each of count segments, in a new block of the caller's;
+// "exp" lines when level > 0.
 int *split_exponents(const double *segments, int count, int level);
+
+// The length of the raw sum of a and b (n segments each) that raw_add
+// makes: n when either is zero, 2n - 1 when they overlap, n + q when their
+// leading segments lie q >= n segments apart. Prints nothing.
+int raw_length(const double *a, const double *b, int n, int mant_length);
 
 // Aligns b under a (or a under b) by their leading exponents and adds them
 // segment by segment. *result_len holds the operands' length on entry and
-// the raw sum's length on return; the buffer holds at least one segment
-// more, zero. Needs mant_length > 0.
-double *raw_add(const double *a, const double *b, int *result_len,
-                int mant_length, int display);
+// the raw sum's length on return. The sum goes into into, which must hold
+// raw_length + 1 segments, or with into null into a new block of the
+// caller's, with at least one segment more than the sum, zero. Returns
+// where the sum is. Needs mant_length > 0.
+double *raw_add(const double *a, const double *b, int *result_len, int mant_length,
+                int display, double *into = nullptr);
 
-// Normal form of a raw sum of count segments, count + 1 segments long.
-// Rewrites values while it strips leading zero segments. A call that lists
-// nothing works in values, which must then hold count + 1 segments (as
-// raw_add's buffer does), and returns values itself; a listed call returns
-// a block of its own.
-double *normalize(double *values, int count, int mant_length, int display);
+// Normal form of a raw sum of count segments, count + 1 segments long,
+// written into values, which must hold count + 1 segments (as raw_add's
+// storage does). Rewrites values as it goes.
+void normalize(double *values, int count, int mant_length, int display);
 
 // The level handed one step down: display - 1 for a printing level, and a
 // silent 0 otherwise, so that the most negative int does not overflow.

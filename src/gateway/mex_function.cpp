@@ -10,8 +10,9 @@ static const char usage_message[] =
     "4--> the number of the elemnets in the Quorvins. (default value is 5)\n\t optional 5--> "
     "display";
 
-// Output 1 takes the normalizer's buffer as its data; the zeros it was made
-// with are released first, as nothing else would release them.
+// Output 1 takes the block the listed stages worked in as its data; the
+// zeros it was made with are released first, as nothing else would release
+// them.
 static mxArray *result_matrix(double *sum, int columns) {
   mxArray *out = mxCreateDoubleMatrix(1, columns, mxREAL);
   mxFree(mxGetPr(out));
@@ -19,30 +20,34 @@ static mxArray *result_matrix(double *sum, int columns) {
   return out;
 }
 
-// Runs the stages on operands a and b, returning the normalized sum; its
-// length is *result_len + 1.
-static double *run_pipeline(const double *a, const double *b, int *result_len,
-                            int mant_length, int elem_count, int display) {
-  if (display >= 1) {
-    mexPrintf("first:\n");
-    show_segments(a, elem_count, mant_length, mant_length, display);
-    mexPrintf("second:\n");
-    show_segments(b, elem_count, mant_length, mant_length, display);
-  }
+// A call that lists nothing: the length of the sum follows from the
+// operands' zero tests and leading exponents alone, so output 1 is made
+// first and the stages work in its own data.
+static mxArray *silent_sum(const double *a, const double *b, int *result_len, int mant_length) {
+  const int len = raw_length(a, b, *result_len, mant_length);
+  mxArray *out = mxCreateDoubleMatrix(1, len + 1, mxREAL);
+  double *sum = mxGetPr(out);
+  raw_add(a, b, result_len, mant_length, 0, sum);
+  normalize(sum, *result_len, mant_length, 0);
+  return out;
+}
+
+// A listed call: the stages with their banners and pictures, in the block
+// raw addition allocates, which becomes output 1's data.
+static mxArray *listed_sum(const double *a, const double *b, int *result_len, int mant_length,
+                           int elem_count, int display) {
+  mexPrintf("first:\n");
+  show_segments(a, elem_count, mant_length, mant_length, display);
+  mexPrintf("second:\n");
+  show_segments(b, elem_count, mant_length, mant_length, display);
   double *raw = raw_add(a, b, result_len, mant_length, display);
-  if (display >= 1) {
-    mexPrintf("after raw addition:\n");
-    show_segments(raw, *result_len, 2 * mant_length, mant_length, display);
-    mexPrintf("normalizing:\n");
-  }
-  double *sum = normalize(raw, *result_len, mant_length, display);
-  // A silent call normalizes in place, and the raw sum's block is the result.
-  if (sum != raw) mxFree(raw);  // not left to the host: see show_segments
-  if (display >= 1) {
-    mexPrintf("after normalization:\n");
-    show_segments(sum, *result_len + 1, mant_length, mant_length, display);
-  }
-  return sum;
+  mexPrintf("after raw addition:\n");
+  show_segments(raw, *result_len, 2 * mant_length, mant_length, display);
+  mexPrintf("normalizing:\n");
+  normalize(raw, *result_len, mant_length, display);
+  mexPrintf("after normalization:\n");
+  show_segments(raw, *result_len + 1, mant_length, mant_length, display);
+  return result_matrix(raw, *result_len + 1);
 }
 
 void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
@@ -72,8 +77,8 @@ void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
   if (!check_operand_layout(prhs[0], prhs[1], elem_count)) return;
   if (!check_mant_length(mant_length)) return;
 
-  double *sum = run_pipeline(mxGetPr(prhs[0]), mxGetPr(prhs[1]), &result_len, mant_length,
-                             elem_count, display);
-  plhs[0] = result_matrix(sum, result_len + 1);
+  const double *a = mxGetPr(prhs[0]), *b = mxGetPr(prhs[1]);
+  plhs[0] = display > 0 ? listed_sum(a, b, &result_len, mant_length, elem_count, display)
+                        : silent_sum(a, b, &result_len, mant_length);
   if (nlhs == 2) plhs[1] = mxCreateDoubleScalar(result_len + 1);
 }
