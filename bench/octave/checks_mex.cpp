@@ -9,10 +9,7 @@ void mexFunction(int, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
   int mant_length = 22, elem_count = 5;
   if (nrhs >= 3) mant_length = read_setting(prhs[2], 3);
   if (nrhs >= 4) elem_count = read_setting(prhs[3], 4);
-  if (check_operand(prhs[0], elem_count) && check_operand_layout(prhs[0], prhs[1], elem_count) &&
-      check_mant_length(mant_length)) {
-    (void)mxGetPr(prhs[0]);
-    (void)mxGetPr(prhs[1]);
-  }
+  operand_data data;
+  if (check_operands(prhs[0], prhs[1], elem_count, &data)) (void)check_mant_length(mant_length);
   plhs[0] = mxCreateDoubleMatrix(1, 10, mxREAL);
 }

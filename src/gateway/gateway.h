@@ -5,24 +5,37 @@
 
 #include "gateway/mex_api.h"
 
-// Whether operand is a real double 2-D array of 1-by-count or count-by-1.
-bool check_operand(const mxArray *operand, int count);
-
-// Asks for a full double input's data before anything asks for its
-// dimensions (see check_operand.cpp).
-void fetch_data_first(const mxArray *input);
+// What the checks ask of an input, each once: whether it is double and
+// whether sparse, and a full double array's data (null for any other),
+// asked before anything asks for its dimensions (see check_operand.cpp).
+struct input_view {
+  bool is_double, is_sparse;
+  const double *data;
+};
+input_view view_of(const mxArray *input);
 
 // The int a setting's first double gives: truncated toward zero, or the
 // most negative int for NaN and values beyond the int range.
 int setting_to_int(double value);
 
+// Every check below ends the call through mexErrMsgTxt when its input
+// fails, and returns false then, for hosts whose error call returns.
+
 // Setting number position (3 to 5) read from input, after checking that it
 // has a first double to read.
 int read_setting(const mxArray *input, int position);
 
-// The checks that keep the pipeline inside its inputs and its int range;
-// false after the error (for hosts whose error call returns).
-bool check_operand_layout(const mxArray *a, const mxArray *b, int elem_count);
+// The operands' segments, once they pass: a's, and b's (null when there are
+// no segments, as b is then not read).
+struct operand_data {
+  const double *a, *b;
+};
+
+// The checks that keep the pipeline inside its operands and its int range,
+// in the order the errors are reported: a a real double vector of
+// elem_count segments, full, elem_count in range, b a full double array of
+// at least elem_count elements.
+bool check_operands(const mxArray *a, const mxArray *b, int elem_count, operand_data *data);
 bool check_mant_length(int mant_length);
 
 // Twice each must stay an int: results run to 2 * elem_count segments, and

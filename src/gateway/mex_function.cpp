@@ -70,14 +70,11 @@ void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
   }
   if (nrhs == 5) display = read_setting(prhs[4], 5);
   if (nlhs == 0) display = 4;
-  if (!check_operand(prhs[0], elem_count)) {
-    mexErrMsgTxt("Input[0] must be a Quorvin format number");
-    return;
-  }
-  if (!check_operand_layout(prhs[0], prhs[1], elem_count)) return;
+  operand_data data;
+  if (!check_operands(prhs[0], prhs[1], elem_count, &data)) return;
   if (!check_mant_length(mant_length)) return;
 
-  const double *a = mxGetPr(prhs[0]), *b = mxGetPr(prhs[1]);
+  const double *a = data.a, *b = data.b;
   plhs[0] = display > 0 ? listed_sum(a, b, &result_len, mant_length, elem_count, display)
                         : silent_sum(a, b, &result_len, mant_length);
   if (nlhs == 2) plhs[1] = mxCreateDoubleScalar(result_len + 1);

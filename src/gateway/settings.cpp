@@ -14,12 +14,12 @@ int read_setting(const mxArray *input, int position) {
       "Input[3] (elem_count) must be a non-empty full double array",
       "Input[4] (display) must be a non-empty full double array",
   };
-  fetch_data_first(input);
-  if (!mxIsDouble(input) || mxIsSparse(input) || size_product(mxGetM(input), mxGetN(input)) == 0) {
+  const input_view v = view_of(input);
+  if (!v.is_double || v.is_sparse || size_product(mxGetM(input), mxGetN(input)) == 0) {
     mexErrMsgTxt(refusals[position - 3]);
     return 0;  // not reached: the error ends the call
   }
-  return setting_to_int(mxGetPr(input)[0]);
+  return setting_to_int(v.data[0]);
 }
 
 bool check_mant_length(int mant_length) {
