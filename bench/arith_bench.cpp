@@ -17,9 +17,10 @@ void host_run_floor(benchmark::State &state) {
 }
 BENCHMARK(host_run_floor);
 
-void measure(benchmark::State &state, const bench::operand_pair &p) {
+void measure(benchmark::State &state, const bench::operand_pair &p,
+             vector_path path = native_path()) {
   const int n = static_cast<int>(p.a.size());
-  bench::arith_job job{p.a.data(), p.b.data(), n, 0};
+  bench::arith_job job{p.a.data(), p.b.data(), n, 0, path};
   for (auto _ : state) {
     host::run(bench::add_once, &job, host::sink::discard);
     benchmark::DoNotOptimize(job.first);
@@ -36,5 +37,20 @@ void arith_cancel(benchmark::State &state) {
   measure(state, bench::cancelling(static_cast<int>(state.range(0))));
 }
 BENCHMARK(arith_cancel)->ArgsProduct({bench::sizes()});
+
+// The same overlapping sums on each vector path: the scalar one forced, and
+// AVX2 where this processor has it.
+void arith_path_scalar(benchmark::State &state) {
+  measure(state, bench::overlapping(static_cast<int>(state.range(0))), vector_path::scalar);
+}
+BENCHMARK(arith_path_scalar)->ArgsProduct({bench::sizes()});
+
+void arith_path_avx2(benchmark::State &state) {
+  measure(state, bench::overlapping(static_cast<int>(state.range(0))), vector_path::avx2);
+}
+// Only where the processor has AVX2; the table says so otherwise.
+const bool avx2_registered =
+    native_path() == vector_path::avx2 &&
+    benchmark::RegisterBenchmark("arith_path_avx2", arith_path_avx2)->ArgsProduct({bench::sizes()});
 
 }  // namespace

@@ -4,12 +4,15 @@
 #ifndef QUORVSUM_BENCH_ARITH_JOB_H
 #define QUORVSUM_BENCH_ARITH_JOB_H
 
+#include "arith/vector_path.h"
+
 namespace bench {
 
 struct arith_job {
   const double *a, *b;
   int count;
   double first;  // segment 0 of the sum, kept so the work is not dropped
+  vector_path path = native_path();
 };
 
 void add_once(void *job);

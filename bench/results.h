@@ -36,6 +36,7 @@ class results {
   double octave(const std::string &key) const;
 
   void arithmetic(std::ostream &out) const;
+  void vector_paths(std::ostream &out) const;
   void whole_call(std::ostream &out) const;
   void peers(std::ostream &out) const;
   void octave_loop(std::ostream &out) const;

@@ -16,6 +16,7 @@ std::string size_arg(std::int64_t n) { return "/" + std::to_string(n); }
 
 void results::write_table(std::ostream &out) const {
   arithmetic(out);
+  vector_paths(out);
   whole_call(out);
   peers(out);
   octave_loop(out);
@@ -50,6 +51,22 @@ void results::arithmetic(std::ostream &out) const {
           << " | " << num(counter("alloc_" + name, "allocs")) << " | " << num(alloc) << " | "
           << num(net - alloc) << " | " << num((net - alloc) / segments) << " |\n";
     }
+  }
+  out << "\n";
+}
+
+void results::vector_paths(std::ostream &out) const {
+  out << "### Vector paths\n\n"
+      << "The overlapping sums above on each path of the work done segment by segment, "
+         "net of the `host::run` floor: the scalar path forced, and AVX2 (four segments "
+         "at a time), which a call takes where the processor has it.\n\n"
+      << "| elem_count | scalar net ns | AVX2 net ns | AVX2 / scalar |\n"
+      << "|---:|---:|---:|---:|\n";
+  for (std::int64_t n : sizes()) {
+    const double scalar = ns("arith_path_scalar" + size_arg(n)) - ns("host_run_floor");
+    const double avx2 = ns("arith_path_avx2" + size_arg(n)) - ns("host_run_floor");
+    out << "| " << n << " | " << num(scalar) << " | " << num(avx2) << " | "
+        << ratio(avx2 / scalar) << " |\n";
   }
   out << "\n";
 }

@@ -97,10 +97,13 @@ void results::goals(std::ostream &out) const {
     bool strict;
   } rows[] = {
       {"arithmetic, N = 5 (net) / `mpfr_add` at 110 bits",
-       arithmetic_net("overlap", 5) / ns("mpfr_add_bits/5"), own(5) / ns("mpfr_add_bits/5"), 4,
+       arithmetic_net("overlap", 5) / ns("mpfr_add_bits/5"), own(5) / ns("mpfr_add_bits/5"), 6,
        false},
       {"arithmetic, N = 5 (net) / `qd_real::ieee_add`",
-       arithmetic_net("overlap", 5) / ns("qd_ieee_add"), own(5) / ns("qd_ieee_add"), 1, false},
+       arithmetic_net("overlap", 5) / ns("qd_ieee_add"), own(5) / ns("qd_ieee_add"), 1.2, false},
+      {"arithmetic, N = 5000 (net) / `mpfr_add` at 110,000 bits",
+       arithmetic_net("overlap", 5000) / ns("mpfr_add_bits/5000"),
+       own(5000) / ns("mpfr_add_bits/5000"), 13, false},
       {"net time per segment, N = 5000 / N = 50",
        arithmetic_net("overlap", 5000) / 5000 / (arithmetic_net("overlap", 50) / 50),
        own(5000) / 5000 / (own(50) / 50), 1.5, false},

@@ -10,13 +10,15 @@
 
 #include "arith/quorvin.h"
 
-raw_add_run run_raw_add(const vec &a, const vec &b, int mant_length, int display) {
+raw_add_run run_raw_add(const vec &a, const vec &b, int mant_length, int display,
+                        vector_path path) {
   raw_add_run out{};
   out.result_len = static_cast<int>(a.size());
   vec padded_b = b;
   padded_b.resize(a.size());
   host::call_record rec = in_call([&] {
-    const double *sum = raw_add(a.data(), padded_b.data(), &out.result_len, mant_length, display);
+    const double *sum =
+        raw_add(a.data(), padded_b.data(), &out.result_len, mant_length, display, nullptr, path);
     out.sum.assign(sum, sum + out.result_len);
   });
   if (rec.failed) throw std::runtime_error("raw_add failed: " + rec.error);
@@ -25,14 +27,14 @@ raw_add_run run_raw_add(const vec &a, const vec &b, int mant_length, int display
   return out;
 }
 
-normalize_run run_normalize(const vec &raw, int mant_length, int display) {
+normalize_run run_normalize(const vec &raw, int mant_length, int display, vector_path path) {
   normalize_run out{};
   // One segment of room past the raw sum, as raw_add leaves.
   vec values = raw;
   values.push_back(0.0);
   host::call_record rec = in_call([&] {
     int n = static_cast<int>(raw.size());
-    normalize(values.data(), n, mant_length, display);
+    normalize(values.data(), n, mant_length, display, path);
   });
   out.result = values;
   if (rec.failed) throw std::runtime_error("normalize failed: " + rec.error);

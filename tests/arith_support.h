@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "arith/vector_path.h"
 #include "host.h"
 
 using vec = std::vector<double>;
@@ -17,13 +18,15 @@ struct raw_add_run {
   std::string printed;
   std::size_t left_blocks;
 };
-raw_add_run run_raw_add(const vec &a, const vec &b, int mant_length, int display);
+raw_add_run run_raw_add(const vec &a, const vec &b, int mant_length, int display,
+                        vector_path path = native_path());
 
 struct normalize_run {
   vec result;      // count + 1 segments
   std::string printed;
 };
-normalize_run run_normalize(const vec &raw, int mant_length, int display);
+normalize_run run_normalize(const vec &raw, int mant_length, int display,
+                            vector_path path = native_path());
 
 // Runs a lambda as the body of a stand-in call.
 template <class F>

@@ -1,7 +1,8 @@
 // A call that lists nothing takes shorter paths through raw addition and
-// normalization (one fused pass, the work vector built over the raw sum).
-// Whatever the operands, they must give the bits of the listed paths, which
-// keep every intermediate vector.
+// normalization (one fused pass, the work vector built over the raw sum),
+// four segments at a time where the processor has AVX2. Whatever the
+// operands, each path must give the bits of the listed paths, which keep
+// every intermediate vector and go one segment at a time.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +12,16 @@
 #include "arith_support.h"
 
 namespace {
+
+// The silent paths this processor can take: the scalar one always, and
+// AVX2 where it has it.
+std::vector<vector_path> paths() {
+  std::vector<vector_path> p = {vector_path::scalar};
+  if (native_path() == vector_path::avx2) p.push_back(vector_path::avx2);
+  return p;
+}
+
+const char *name_of(vector_path p) { return p == vector_path::avx2 ? "avx2" : "scalar"; }
 
 struct operand_source {
   std::mt19937_64 rng{1222};
@@ -46,20 +57,24 @@ TEST(SilentPath, RawAdditionAndNormalizationMatchTheListedPaths) {
   operand_source src;
   const int lengths[] = {1, 2, 3, 4, 11, 22, 52, 53, 64, 700, 1100};
   for (int round = 0; round < 4000; round++) {
-    const int n = src.between(1, 7);
+    // Longer operands now and then, so that every stretch runs whole
+    // vectors of four as well as tails.
+    const int n = src.chance(20) ? src.between(8, 40) : src.between(1, 7);
     const int mant_length = lengths[src.between(0, 10)];
     const vec a = src.operand(n), b = src.operand(n);
     SCOPED_TRACE("round " + std::to_string(round) + " a " + bits_of(a) + " b " + bits_of(b) +
                  " L " + std::to_string(mant_length));
 
-    const raw_add_run silent_sum = run_raw_add(a, b, mant_length, 0);
     const raw_add_run listed_sum = run_raw_add(a, b, mant_length, 3);
-    ASSERT_EQ(bits_of(silent_sum.sum), bits_of(listed_sum.sum));
-
-    const normalize_run silent = run_normalize(silent_sum.sum, mant_length, 0);
-    const normalize_run listed = run_normalize(silent_sum.sum, mant_length, 1);
-    ASSERT_EQ(bits_of(silent.result), bits_of(listed.result));
-    ASSERT_EQ(silent.printed, "");
+    const normalize_run listed = run_normalize(listed_sum.sum, mant_length, 1);
+    for (vector_path path : paths()) {
+      SCOPED_TRACE(name_of(path));
+      const raw_add_run silent_sum = run_raw_add(a, b, mant_length, 0, path);
+      ASSERT_EQ(bits_of(silent_sum.sum), bits_of(listed_sum.sum));
+      const normalize_run silent = run_normalize(silent_sum.sum, mant_length, 0, path);
+      ASSERT_EQ(bits_of(silent.result), bits_of(listed.result));
+      ASSERT_EQ(silent.printed, "");
+    }
   }
 }
 
@@ -82,8 +97,9 @@ TEST(SilentPath, NormalizationMatchesOnEdgeVectors) {
   for (const vec &raw : sums) {
     for (int mant_length : {1, 2, 22, 1100}) {
       SCOPED_TRACE(bits_of(raw) + " L " + std::to_string(mant_length));
-      EXPECT_EQ(bits_of(run_normalize(raw, mant_length, 0).result),
-                bits_of(run_normalize(raw, mant_length, 1).result));
+      const std::string listed = bits_of(run_normalize(raw, mant_length, 1).result);
+      for (vector_path path : paths())
+        EXPECT_EQ(bits_of(run_normalize(raw, mant_length, 0, path).result), listed) << name_of(path);
     }
   }
 }

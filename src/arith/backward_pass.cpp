@@ -5,6 +5,7 @@
 #include "arith/pow2.h"
 #include "arith/split_double.h"
 #include "arith/tracer.h"
+#include "arith/vector_path.h"
 
 #ifndef QV_EARLIER_NORMALIZE
 #error "build switches missing: configure through build/variants.cmake"
@@ -97,15 +98,6 @@ bool correct_level(const T &t, double *m, int *e, int g) {
   return false;
 }
 
-// Whether the step for segment f changes nothing: x, segment f as split
-// from the raw sum, already has the number's sign, and it and its finite
-// predecessor split into mantissas that need no level correction (an
-// infinite or NaN one would get one). m * 2^e then gives back the segment.
-bool settled(double x, double prev, int sign) {
-  if (!std::isfinite(x) || !std::isfinite(prev)) return false;
-  return sign == 1 ? !(x < 0) : !(x > 0);
-}
-
 // The decomposition of a listed call: every segment's mantissa and exponent
 // in the arrays split_mantissas and split_exponents made, listed after the
 // pass.
@@ -152,11 +144,17 @@ struct silent_segments {
 // raw sum v and its decomposition d. Steps that change nothing are passed
 // over, unless the step before changed segment f, which a fresh split would
 // lose (held).
+// The step for segment f changes nothing when segment f, as split from the
+// raw sum, already has the number's sign, and it and its finite predecessor
+// split into mantissas that need no level correction (an infinite or NaN
+// one would get one): m * 2^e then gives back the segment. next_unsettled
+// finds the next step that may change something.
 template <class T, class D>
-void pass(const T &t, D &d, const double *v, int count, int sign, int mant_length, int e_0) {
+void pass(const T &t, D &d, const double *v, int count, int sign, int mant_length, int e_0,
+          vector_path path) {
   bool held = false;
   for (int f = count - 1; f >= 1; f--) {
-    if (!held && settled(v[f], v[f - 1], sign)) continue;
+    if (!held && (f = next_unsettled(path, v, f, sign)) < 1) break;
     d.begin(f, held);
     const pair_view s{f, d.m_f(f), d.e_f(f), d.m_prev(f), d.e_prev(f),
                       zero_or_unordered(v[f - 1]), e_0};
@@ -172,12 +170,12 @@ void pass(const T &t, D &d, const double *v, int count, int sign, int mant_lengt
 void backward_pass(double *m, int *e, const double *v, int count, int sign, int mant_length,
                    int display) {
   listed_segments d{m, e};
-  pass(listed_tracer{display}, d, v, count, sign, mant_length, e[0]);
+  pass(listed_tracer{display}, d, v, count, sign, mant_length, e[0], vector_path::scalar);
 }
 
-void backward_pass_in_place(double *v, int count, int sign, int mant_length) {
+void backward_pass_in_place(double *v, int count, int sign, int mant_length, vector_path path) {
   silent_segments d{v};
   int e_0;
   split_double(v[0], &e_0);
-  pass(silent_tracer{}, d, v, count, sign, mant_length, e_0);
+  pass(silent_tracer{}, d, v, count, sign, mant_length, e_0, path);
 }

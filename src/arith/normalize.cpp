@@ -26,7 +26,7 @@ void zero_result(const T &t, double *values, int n) {
 // make, listed before and after it, into a block of its own; for a silent
 // one over the raw sum itself.
 void work_vector(const listed_tracer &t, const double *v, int n, int sign, int mant_length,
-                 double *w) {
+                 double *w, vector_path) {
   double *m = split_mantissas(v, n, 1);
   int *e = split_exponents(v, n, 1);
   backward_pass(m, e, v, n, sign, mant_length, t.display);
@@ -37,12 +37,13 @@ void work_vector(const listed_tracer &t, const double *v, int n, int sign, int m
   mxFree(m);
 }
 
-void work_vector(const silent_tracer &, double *v, int n, int sign, int mant_length, double *) {
-  backward_pass_in_place(v, n, sign, mant_length);
+void work_vector(const silent_tracer &, double *v, int n, int sign, int mant_length, double *,
+                 vector_path path) {
+  backward_pass_in_place(v, n, sign, mant_length, path);
 }
 
 template <class T>
-void normalize_traced(const T &t, double *values, int count, int mant_length) {
+void normalize_traced(const T &t, double *values, int count, int mant_length, vector_path path) {
   double *w = T::lists ? static_cast<double *>(zeroed_block(count, sizeof(double))) : values;
   if (all_zero(values, count) || !strip_leading_zeros(values, count, mant_length, false,
                                                       t.narrates_normalization())) {
@@ -50,19 +51,22 @@ void normalize_traced(const T &t, double *values, int count, int mant_length) {
   } else {
     const int sign = values[0] < 0 ? -1 : 1;
     if (t.details_normalization()) t.print("Sign recognised:%d\n", sign);
-    work_vector(t, values, count, sign, mant_length, w);
+    work_vector(t, values, count, sign, mant_length, w, path);
     if (all_zero(w, count) ||
         !strip_leading_zeros(w, count, mant_length, true, t.narrates_normalization()))
       zero_result(t, values, count);
     else
-      carry_propagation(w, count, mant_length, t.display_level(), values);
+      carry_propagation(w, count, mant_length, t.display_level(), values, path);
   }
   if (T::lists) mxFree(w);
 }
 
 }  // namespace
 
-void normalize(double *values, int count, int mant_length, int display) {
-  if (display > 0) normalize_traced(listed_tracer{display}, values, count, mant_length);
-  else normalize_traced(silent_tracer{}, values, count, mant_length);
+void normalize(double *values, int count, int mant_length, int display, vector_path path) {
+  // A listed call is bound by its printing and keeps the scalar path.
+  if (display > 0)
+    normalize_traced(listed_tracer{display}, values, count, mant_length, vector_path::scalar);
+  else
+    normalize_traced(silent_tracer{}, values, count, mant_length, path);
 }

@@ -11,6 +11,8 @@
 #ifndef QUORVSUM_QUORVIN_H
 #define QUORVSUM_QUORVIN_H
 
+#include "arith/vector_path.h"
+
 // frexp mantissa of each of count segments, in a new block of the caller's;
 // "man" lines when level > 0.
 double *split_mantissas(const double *segments, int count, int level);
@@ -29,14 +31,17 @@ int raw_length(const double *a, const double *b, int n, int mant_length);
 // the raw sum's length on return. The sum goes into into, which must hold
 // raw_length + 1 segments, or with into null into a new block of the
 // caller's, with at least one segment more than the sum, zero. Returns
-// where the sum is. Needs mant_length > 0.
+// where the sum is. Needs mant_length > 0. A silent call takes the given
+// vector path (the same bits on each).
 double *raw_add(const double *a, const double *b, int *result_len, int mant_length,
-                int display, double *into = nullptr);
+                int display, double *into = nullptr, vector_path path = native_path());
 
 // Normal form of a raw sum of count segments, count + 1 segments long,
 // written into values, which must hold count + 1 segments (as raw_add's
-// storage does). Rewrites values as it goes.
-void normalize(double *values, int count, int mant_length, int display);
+// storage does). Rewrites values as it goes. A silent call takes the given
+// vector path.
+void normalize(double *values, int count, int mant_length, int display,
+               vector_path path = native_path());
 
 // The level handed one step down: display - 1 for a printing level, and a
 // silent 0 otherwise, so that the most negative int does not overflow.

@@ -6,15 +6,18 @@
 #include "arith/quorvin.h"
 #include "arith/split_double.h"
 #include "arith/tracer.h"
+#include "arith/vector_path.h"
 #include "gateway/block_size.h"
 
 namespace {
 
 // Counts the nonzero segments of a and b (NaN counts, -0.0 does not),
-// reporting them interleaved in segment order.
+// reporting them interleaved in segment order. Only whether each count is
+// zero matters to the sum, so a silent call stops once both are not.
 template <class T>
 void count_nonzero(const T &t, const double *a, const double *b, int n, int *na, int *nb) {
   for (int i = 0; i < n; i++) {
+    if (!T::lists && *na > 0 && *nb > 0) return;
     if (a[i] != 0.0) {
       ++*na;
       if (t.narrates_raw_addition()) t.print("van aban nem nulla:%d\n", *na);
@@ -84,11 +87,12 @@ void list_segment(const T &t, const char *format, int k, double value) {
 
 // The overlap case (q < n), 2n - 1 segments: the larger operand (0 past
 // its end) plus the smaller scaled by p and placed from segment q on (0
-// outside it). A missing term is still added as +0.0, which turns a -0.0
-// into +0.0. The trace lists the two addends, then the sums.
+// outside it), stretch by stretch: larger alone, both, smaller alone,
+// neither. A missing term is still added as +0.0, which turns a -0.0 into
+// +0.0. The trace lists the two addends, then the sums.
 template <class T>
 void add_overlapping(const T &t, double *buf, const double *larger, const double *smaller, int n,
-                     int q, double p) {
+                     int q, double p, vector_path path) {
   const int end = 2 * n - 1, smaller_end = q + n < end ? q + n : end;
   if (t.narrates_raw_addition()) {
     for (int k = 0; k < end; k++)
@@ -97,24 +101,11 @@ void add_overlapping(const T &t, double *buf, const double *larger, const double
       list_segment(t, "kisebb %d. része:\t%.20f\n", k,
                    k >= q && k < q + n ? smaller[k - q] * p : 0.0);
   }
-  // Stretch by stretch: larger alone, both, smaller alone, neither.
-  const char *const sum_line = "eredmény %d. része:\t%.20f\n";
-  for (int k = 0; k < q; k++) {
-    buf[k] = sum_keeping_left_nan(larger[k], 0.0);
-    list_segment(t, sum_line, k, buf[k]);
-  }
-  for (int k = q; k < n; k++) {
-    buf[k] = sum_keeping_left_nan(larger[k], smaller[k - q] * p);
-    list_segment(t, sum_line, k, buf[k]);
-  }
-  for (int k = n; k < smaller_end; k++) {
-    buf[k] = sum_keeping_left_nan(0.0, smaller[k - q] * p);
-    list_segment(t, sum_line, k, buf[k]);
-  }
-  for (int k = smaller_end; k < end; k++) {
-    buf[k] = sum_keeping_left_nan(0.0, 0.0);
-    list_segment(t, sum_line, k, buf[k]);
-  }
+  sum_segments(path, buf, larger, nullptr, p, q);
+  sum_segments(path, buf + q, larger + q, smaller, p, n - q);
+  sum_segments(path, buf + n, nullptr, smaller + (n - q), p, smaller_end - n);
+  sum_segments(path, buf + smaller_end, nullptr, nullptr, p, end - smaller_end);
+  for (int k = 0; k < end; k++) list_segment(t, "eredmény %d. része:\t%.20f\n", k, buf[k]);
 }
 
 // No overlap (q >= n): the larger operand, then the smaller one scaled by p
@@ -138,7 +129,7 @@ void place_apart(const T &t, double *buf, const double *larger, const double *sm
 // normalization, or an operand's 2n segments when the other is zero.
 template <class T>
 double *raw_add_traced(const T &t, const double *a, const double *b, int *result_len,
-                       int mant_length, double *into) {
+                       int mant_length, double *into, vector_path path) {
   const int n = *result_len;
   if (t.narrates_raw_addition()) t.print("------összeadás-------\n\n");
   const placement p = place(t, a, b, n, mant_length);
@@ -158,7 +149,7 @@ double *raw_add_traced(const T &t, const double *a, const double *b, int *result
   const double *larger = p.b_larger ? b : a;
   const double *smaller = p.b_larger ? a : b;
   const double scale = pow2(mant_length * p.q);
-  if (p.q < n) add_overlapping(t, sum, larger, smaller, n, p.q, scale);
+  if (p.q < n) add_overlapping(t, sum, larger, smaller, n, p.q, scale, path);
   else place_apart(t, sum, larger, smaller, n, p.q, scale);
   return sum;
 }
@@ -170,7 +161,10 @@ int raw_length(const double *a, const double *b, int n, int mant_length) {
 }
 
 double *raw_add(const double *a, const double *b, int *result_len, int mant_length, int display,
-                double *into) {
-  if (display > 0) return raw_add_traced(listed_tracer{display}, a, b, result_len, mant_length, into);
-  return raw_add_traced(silent_tracer{}, a, b, result_len, mant_length, into);
+                double *into, vector_path path) {
+  // A listed call is bound by its printing and keeps the scalar path.
+  if (display > 0)
+    return raw_add_traced(listed_tracer{display}, a, b, result_len, mant_length, into,
+                          vector_path::scalar);
+  return raw_add_traced(silent_tracer{}, a, b, result_len, mant_length, into, path);
 }

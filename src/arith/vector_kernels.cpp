@@ -1,0 +1,148 @@
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#include "arith/nan_order.h"
+#include "arith/pow2.h"
+#include "arith/split_double.h"
+#include "arith/vector_path.h"
+
+#if QV_VECTOR_AVX2
+#include <immintrin.h>
+#define QV_AVX2 __attribute__((target("avx2")))
+#endif
+
+namespace {
+
+double term(const double *v, int k, double p) { return v ? v[k] * p : 0.0; }
+
+void sum_scalar(double *buf, const double *x, const double *y, double p, int from, int count) {
+  for (int k = from; k < count; k++) buf[k] = sum_keeping_left_nan(x ? x[k] : 0.0, term(y, k, p));
+}
+
+double scaled(double w, int top, double up) {
+  int e;
+  const double m = split_double(w, &e);
+  return (m * pow2(e - top)) * up;
+}
+
+// Whether the step for segment g changes nothing (backward_pass.cpp).
+bool settled(const double *v, int g, int sign) {
+  const double x = v[g], prev = v[g - 1];
+  if (!std::isfinite(x) || !std::isfinite(prev)) return false;
+  return sign == 1 ? !(x < 0) : !(x > 0);
+}
+
+int next_scalar(const double *v, int f, int sign) {
+  while (f >= 1 && settled(v, f, sign)) f--;
+  return f < 1 ? 0 : f;
+}
+
+#if QV_VECTOR_AVX2
+
+QV_AVX2 __m256d lanes_or_zero(const double *v, int k) {
+  return v ? _mm256_loadu_pd(v + k) : _mm256_setzero_pd();
+}
+
+// x + y, or x + x where x is NaN: sum_keeping_left_nan, lane by lane.
+QV_AVX2 __m256d sum_keeping_left_nan4(__m256d x, __m256d y) {
+  const __m256d nan = _mm256_cmp_pd(x, x, _CMP_UNORD_Q);
+  return _mm256_blendv_pd(_mm256_add_pd(x, y), _mm256_add_pd(x, x), nan);
+}
+
+QV_AVX2 void sum_avx2(double *buf, const double *x, const double *y, double p, int count) {
+  const __m256d scale = _mm256_set1_pd(p);
+  int k = 0;
+  for (; k + 4 <= count; k += 4) {
+    const __m256d t = y ? _mm256_mul_pd(_mm256_loadu_pd(y + k), scale) : _mm256_setzero_pd();
+    _mm256_storeu_pd(buf + k, sum_keeping_left_nan4(lanes_or_zero(x, k), t));
+  }
+  sum_scalar(buf, x, y, p, k, count);
+}
+
+// Four segments at once where each is zero, or normal with 2^(e - top) a
+// normal power: the mantissa from the bits with the exponent field set to
+// 1022, e from the field, 2^(e - top) from its bits. Any other lane (a
+// subnormal, infinite or NaN segment, a power out of range) sends the four
+// to the scalar form.
+QV_AVX2 bool scale4(double *r, const double *w, int j, int top, __m256d up) {
+  const __m256i bits = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(w + j));
+  const __m256i field = _mm256_and_si256(_mm256_srli_epi64(bits, 52), _mm256_set1_epi64x(0x7ff));
+  const __m256d x = _mm256_castsi256_pd(bits);
+  const __m256i zero = _mm256_castpd_si256(_mm256_cmp_pd(x, _mm256_setzero_pd(), _CMP_EQ_OQ));
+  // e - top, with e = field - 1022, or 0 - top for a zero segment.
+  const __m256i e = _mm256_andnot_si256(zero, _mm256_sub_epi64(field, _mm256_set1_epi64x(1022)));
+  const __m256i k = _mm256_sub_epi64(e, _mm256_set1_epi64x(top));
+  const __m256i normal_field = _mm256_and_si256(_mm256_cmpgt_epi64(field, _mm256_setzero_si256()),
+                                                _mm256_cmpgt_epi64(_mm256_set1_epi64x(0x7ff), field));
+  const __m256i k_normal = _mm256_and_si256(_mm256_cmpgt_epi64(k, _mm256_set1_epi64x(-1023)),
+                                            _mm256_cmpgt_epi64(_mm256_set1_epi64x(1024), k));
+  const __m256i ok = _mm256_and_si256(_mm256_or_si256(zero, normal_field), k_normal);
+  if (_mm256_movemask_pd(_mm256_castsi256_pd(ok)) != 0xf) return false;
+  const __m256i fraction = _mm256_andnot_si256(_mm256_set1_epi64x(0x7ff0000000000000), bits);
+  const __m256d m = _mm256_blendv_pd(
+      _mm256_castsi256_pd(_mm256_or_si256(fraction, _mm256_set1_epi64x(0x3fe0000000000000))), x,
+      _mm256_castsi256_pd(zero));
+  const __m256d power =
+      _mm256_castsi256_pd(_mm256_slli_epi64(_mm256_add_epi64(k, _mm256_set1_epi64x(1023)), 52));
+  _mm256_storeu_pd(r + j, _mm256_mul_pd(_mm256_mul_pd(m, power), up));
+  return true;
+}
+
+QV_AVX2 void scale_avx2(double *r, const double *w, int count, int top, double up) {
+  const __m256d up4 = _mm256_set1_pd(up);
+  int j = 0;
+  for (; j + 4 <= count; j += 4) {
+    if (!scale4(r, w, j, top, up4))
+      for (int i = j; i < j + 4; i++) r[i] = scaled(w[i], top, up);
+  }
+  for (; j < count; j++) r[j] = scaled(w[j], top, up);
+}
+
+// The steps g - 3 .. g at once: settled where both segments are finite and
+// segment g has the number's sign.
+QV_AVX2 int next_avx2(const double *v, int f, int sign) {
+  const __m256d magnitude = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7fffffffffffffff));
+  const __m256d inf = _mm256_set1_pd(INFINITY), zero = _mm256_setzero_pd();
+  while (f >= 4) {
+    const __m256d x = _mm256_loadu_pd(v + f - 3), prev = _mm256_loadu_pd(v + f - 4);
+    const __m256d finite = _mm256_and_pd(
+        _mm256_cmp_pd(_mm256_and_pd(x, magnitude), inf, _CMP_LT_OQ),
+        _mm256_cmp_pd(_mm256_and_pd(prev, magnitude), inf, _CMP_LT_OQ));
+    const __m256d signed_ok = sign == 1 ? _mm256_cmp_pd(x, zero, _CMP_NLT_UQ)
+                                        : _mm256_cmp_pd(x, zero, _CMP_NGT_UQ);
+    const int settled_lanes = _mm256_movemask_pd(_mm256_and_pd(finite, signed_ok));
+    if (settled_lanes != 0xf) return next_scalar(v, f, sign);  // the first one is in these four
+    f -= 4;
+  }
+  return next_scalar(v, f, sign);
+}
+
+#endif
+
+}  // namespace
+
+void sum_segments(vector_path path, double *buf, const double *x, const double *y, double p,
+                  int count) {
+#if QV_VECTOR_AVX2
+  if (path == vector_path::avx2) return sum_avx2(buf, x, y, p, count);
+#endif
+  (void)path;
+  sum_scalar(buf, x, y, p, 0, count);
+}
+
+void scale_segments(vector_path path, double *r, const double *w, int count, int top, double up) {
+#if QV_VECTOR_AVX2
+  if (path == vector_path::avx2) return scale_avx2(r, w, count, top, up);
+#endif
+  (void)path;
+  for (int j = 0; j < count; j++) r[j] = scaled(w[j], top, up);
+}
+
+int next_unsettled(vector_path path, const double *v, int f, int sign) {
+#if QV_VECTOR_AVX2
+  if (path == vector_path::avx2) return next_avx2(v, f, sign);
+#endif
+  (void)path;
+  return next_scalar(v, f, sign);
+}
