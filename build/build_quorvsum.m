@@ -36,7 +36,7 @@ function build_quorvsum(outdir)
     % those and add ours.
     defaults = mkoctfile('-p', 'CXXFLAGS');
     old = getenv('CXXFLAGS');
-    setenv('CXXFLAGS', [strtrim(defaults) ' -std=c++17 ' gcc_charset(row.text)]);
+    setenv('CXXFLAGS', [strtrim(defaults) ' -std=c++17 -ffp-contract=off ' gcc_charset(row.text)]);
     cleanup = onCleanup(@() restore_cxxflags(old));
     mex('-o', fullfile(outdir, 'quorvsum.mex'), args{:});
   else
@@ -112,9 +112,9 @@ function flag = compiler_flags(text)
     end
     flag = ['COMPFLAGS=$COMPFLAGS /std:c++17 /source-charset:utf-8 ' charset];
   elseif strcmp(text, 'cp1250')
-    flag = ['CXXFLAGS=$CXXFLAGS -std=c++17 ' gcc_charset(text)];
+    flag = ['CXXFLAGS=$CXXFLAGS -std=c++17 -ffp-contract=off ' gcc_charset(text)];
   else
     % Apple's clang has no -fexec-charset; UTF-8 is its default.
-    flag = 'CXXFLAGS=$CXXFLAGS -std=c++17';
+    flag = 'CXXFLAGS=$CXXFLAGS -std=c++17 -ffp-contract=off';
   end
 end

@@ -8,6 +8,10 @@ if(NOT CMAKE_BUILD_TYPE)
   set(CMAKE_BUILD_TYPE RelWithDebInfo)
 endif()
 
+# No fused multiply-add: each product is rounded before it is added, in the
+# scalar and the vector code alike, on every compiler and processor.
+add_compile_options(-ffp-contract=off)
+
 option(QUORVSUM_WERROR "Treat compiler warnings as errors" OFF)
 add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion)
 if(QUORVSUM_WERROR)

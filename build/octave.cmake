@@ -31,16 +31,17 @@ set(quorvsum_octave_help ${QUORVSUM_OCTAVE_DIR}/quorvsum.m)
 
 # mkoctfile takes the compiler flags from CXXFLAGS in its environment, and
 # that replaces its own defaults: keep those, then add the project's warning
-# set (with -Werror when asked), the language level, and the encoding of the
-# octave variant's trace texts (build/variants.txt). Only the -W options are taken
-# over: a sanitizer, say, would need its runtime inside Octave to load.
-# Octave's headers compile clean under the full set, so nothing is silenced.
+# set (with -Werror when asked) and -ffp-contract=off, the language level,
+# and the encoding of the octave variant's trace texts (build/variants.txt).
+# Only these options are taken over: a sanitizer, say, would need its
+# runtime inside Octave to load. Octave's headers compile clean under the
+# full warning set, so nothing is silenced.
 execute_process(COMMAND ${QUORVSUM_MKOCTFILE} -p CXXFLAGS
                 OUTPUT_VARIABLE quorvsum_octave_cxxflags
                 OUTPUT_STRIP_TRAILING_WHITESPACE)
 get_directory_property(quorvsum_warning_options DIRECTORY ${CMAKE_SOURCE_DIR}
                        COMPILE_OPTIONS)
-list(FILTER quorvsum_warning_options INCLUDE REGEX "^-W")
+list(FILTER quorvsum_warning_options INCLUDE REGEX "^-W|^-ffp-contract")
 list(JOIN quorvsum_warning_options " " quorvsum_warning_options)
 quorvsum_variant_charset(octave quorvsum_octave_charset)
 string(APPEND quorvsum_octave_cxxflags
