@@ -57,16 +57,26 @@ void carry_listed(const listed_tracer &t, const double *w, int count, int top, i
   mxFree(m);
 }
 
-// A silent call has every segment scaled into r first, off the chain
-// (scale_segments), and carries through them: x(j) is read from r[j]
-// before r[j + 1] is written.
-void carry_silent(double *r, int count, int top, int mant_length) {
-  carry_loop(silent_tracer{}, [r](int j) { return r[j]; }, count, top, mant_length, r,
-             integer_part);
+// A silent call on the scalar path scales each segment as the chain reaches
+// it: that work does not wait on the chain, so the processor does it while
+// the chain's steps are under way. w[j] is read before r[j + 1] is written.
+void carry_silent(const double *w, double *r, int count, int top, int mant_length) {
+  const double up = pow2(mant_length);
+  carry_loop(silent_tracer{}, [w, top, up](int j) { return scaled_segment(w[j], top, up); },
+             count, top, mant_length, r, integer_part);
 }
 
 #if QV_ROUND_INSTRUCTION
-__attribute__((target("sse4.1"))) void carry_sse41_silent(double *r, int count, int top,
+__attribute__((target("sse4.1"))) void carry_sse41_silent(const double *w, double *r, int count,
+                                                          int top, int mant_length) {
+  const double up = pow2(mant_length);
+  carry_loop(silent_tracer{}, [w, top, up](int j) { return scaled_segment(w[j], top, up); },
+             count, top, mant_length, r, integer_part_sse41);
+}
+
+// On the AVX2 path every segment is scaled into r first, four at a time
+// (scale_segments), and the chain reads r[j] before it writes r[j + 1].
+__attribute__((target("sse4.1"))) void carry_scaled_ahead(double *r, int count, int top,
                                                           int mant_length) {
   carry_loop(silent_tracer{}, [r](int j) { return r[j]; }, count, top, mant_length, r,
              integer_part_sse41);
@@ -83,12 +93,17 @@ void carry_propagation(const double *w, int count, int mant_length, int display,
     carry_listed(listed_tracer{display}, w, count, top, mant_length, r);
     return;
   }
-  scale_segments(path, r, w, count, top, pow2(mant_length));
 #if QV_ROUND_INSTRUCTION
+  // AVX2 comes with SSE4.1's rounding instruction.
+  if (path == vector_path::avx2) {
+    scale_segments(path, r, w, count, top, pow2(mant_length));
+    carry_scaled_ahead(r, count, top, mant_length);
+    return;
+  }
   if (has_round_instruction()) {
-    carry_sse41_silent(r, count, top, mant_length);
+    carry_sse41_silent(w, r, count, top, mant_length);
     return;
   }
 #endif
-  carry_silent(r, count, top, mant_length);
+  carry_silent(w, r, count, top, mant_length);
 }

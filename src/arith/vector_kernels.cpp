@@ -20,12 +20,6 @@ void sum_scalar(double *buf, const double *x, const double *y, double p, int fro
   for (int k = from; k < count; k++) buf[k] = sum_keeping_left_nan(x ? x[k] : 0.0, term(y, k, p));
 }
 
-double scaled(double w, int top, double up) {
-  int e;
-  const double m = split_double(w, &e);
-  return (m * pow2(e - top)) * up;
-}
-
 // Whether the step for segment g changes nothing (backward_pass.cpp).
 bool settled(const double *v, int g, int sign) {
   const double x = v[g], prev = v[g - 1];
@@ -94,9 +88,9 @@ QV_AVX2 void scale_avx2(double *r, const double *w, int count, int top, double u
   int j = 0;
   for (; j + 4 <= count; j += 4) {
     if (!scale4(r, w, j, top, up4))
-      for (int i = j; i < j + 4; i++) r[i] = scaled(w[i], top, up);
+      for (int i = j; i < j + 4; i++) r[i] = scaled_segment(w[i], top, up);
   }
-  for (; j < count; j++) r[j] = scaled(w[j], top, up);
+  for (; j < count; j++) r[j] = scaled_segment(w[j], top, up);
 }
 
 // The steps g - 3 .. g at once: settled where both segments are finite and
@@ -136,7 +130,7 @@ void scale_segments(vector_path path, double *r, const double *w, int count, int
   if (path == vector_path::avx2) return scale_avx2(r, w, count, top, up);
 #endif
   (void)path;
-  for (int j = 0; j < count; j++) r[j] = scaled(w[j], top, up);
+  for (int j = 0; j < count; j++) r[j] = scaled_segment(w[j], top, up);
 }
 
 int next_unsettled(vector_path path, const double *v, int f, int sign) {

@@ -31,8 +31,18 @@ static inline vector_path native_path() {
 void sum_segments(vector_path path, double *buf, const double *x, const double *y, double p,
                   int count);
 
-// r[j] = (m * 2^(e - top)) * up for each w[j] = m * 2^e split as frexp
-// splits it (r may be w).
+#include "arith/pow2.h"
+#include "arith/split_double.h"
+
+// (m * 2^(e - top)) * up for w = m * 2^e split as frexp splits it: a
+// segment as carry propagation consumes it.
+static inline double scaled_segment(double w, int top, double up) {
+  int e;
+  const double m = split_double(w, &e);
+  return (m * pow2(e - top)) * up;
+}
+
+// r[j] = scaled_segment(w[j], top, up) for j < count (r may be w).
 void scale_segments(vector_path path, double *r, const double *w, int count, int top, double up);
 
 // The largest g <= f, g >= 1, whose step of the sign and level pass is not
