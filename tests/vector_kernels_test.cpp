@@ -1,5 +1,6 @@
-// The per-segment kernels, four segments at a time (AVX2) against one at a
-// time, bit for bit, on values that send lanes down every branch: zeros of
+// The per-segment kernels, four segments at a time (AVX2, called directly,
+// as a call uses them only from 16 segments on) against one at a time, bit
+// for bit, on values that send lanes down every branch: zeros of
 // both signs, normal values at and past the ends of the scaled range,
 // subnormals, infinities and NaNs with payloads, in every lane position.
 #include <gtest/gtest.h>
@@ -64,7 +65,7 @@ TEST_F(VectorKernels, SumsEqualTheScalarForm) {
       const double *xs = form & 1 ? x.data() : nullptr, *ys = form & 2 ? y.data() : nullptr;
       vec scalar(static_cast<std::size_t>(n)), avx2(static_cast<std::size_t>(n));
       sum_segments(vector_path::scalar, scalar.data(), xs, ys, p, n);
-      sum_segments(vector_path::avx2, avx2.data(), xs, ys, p, n);
+      sum_segments_avx2(avx2.data(), xs, ys, p, n);
       ASSERT_EQ(bits_of(avx2), bits_of(scalar)) << "x " << bits_of(x) << " y " << bits_of(y) << " p " << p;
     }
   }
@@ -78,7 +79,7 @@ TEST_F(VectorKernels, ScaledSegmentsEqualTheScalarForm) {
     const double up = std::ldexp(1.0, static_cast<int>(src.rng() % 1100));
     vec scalar(w.size()), avx2 = w;  // the vector form also in place
     scale_segments(vector_path::scalar, scalar.data(), w.data(), n, top, up);
-    scale_segments(vector_path::avx2, avx2.data(), avx2.data(), n, top, up);
+    scale_segments_avx2(avx2.data(), avx2.data(), n, top, up);
     ASSERT_EQ(bits_of(avx2), bits_of(scalar)) << bits_of(w) << " top " << top << " up " << up;
   }
 }
@@ -94,7 +95,7 @@ TEST_F(VectorKernels, NextUnsettledStepEqualsTheScalarSearch) {
       if (sign == -1)
         for (double &x : v) x = -x;
       for (int f = 0; f < n; f++)
-        ASSERT_EQ(next_unsettled(vector_path::avx2, v.data(), f, sign),
+        ASSERT_EQ(next_unsettled_avx2(v.data(), f, sign),
                   next_unsettled(vector_path::scalar, v.data(), f, sign))
             << bits_of(v) << " f " << f << " sign " << sign;
     }

@@ -1,38 +1,13 @@
-#include <cmath>
-#include <cstdint>
-#include <cstring>
-
-#include "arith/nan_order.h"
-#include "arith/pow2.h"
-#include "arith/split_double.h"
+// The AVX2 forms of the per-segment kernels of vector_path.h, four segments
+// at a time, each with the scalar form for what is left over.
 #include "arith/vector_path.h"
 
 #if QV_VECTOR_AVX2
 #include <immintrin.h>
+
 #define QV_AVX2 __attribute__((target("avx2")))
-#endif
 
 namespace {
-
-double term(const double *v, int k, double p) { return v ? v[k] * p : 0.0; }
-
-void sum_scalar(double *buf, const double *x, const double *y, double p, int from, int count) {
-  for (int k = from; k < count; k++) buf[k] = sum_keeping_left_nan(x ? x[k] : 0.0, term(y, k, p));
-}
-
-// Whether the step for segment g changes nothing (backward_pass.cpp).
-bool settled(const double *v, int g, int sign) {
-  const double x = v[g], prev = v[g - 1];
-  if (!std::isfinite(x) || !std::isfinite(prev)) return false;
-  return sign == 1 ? !(x < 0) : !(x > 0);
-}
-
-int next_scalar(const double *v, int f, int sign) {
-  while (f >= 1 && settled(v, f, sign)) f--;
-  return f < 1 ? 0 : f;
-}
-
-#if QV_VECTOR_AVX2
 
 QV_AVX2 __m256d lanes_or_zero(const double *v, int k) {
   return v ? _mm256_loadu_pd(v + k) : _mm256_setzero_pd();
@@ -42,16 +17,6 @@ QV_AVX2 __m256d lanes_or_zero(const double *v, int k) {
 QV_AVX2 __m256d sum_keeping_left_nan4(__m256d x, __m256d y) {
   const __m256d nan = _mm256_cmp_pd(x, x, _CMP_UNORD_Q);
   return _mm256_blendv_pd(_mm256_add_pd(x, y), _mm256_add_pd(x, x), nan);
-}
-
-QV_AVX2 void sum_avx2(double *buf, const double *x, const double *y, double p, int count) {
-  const __m256d scale = _mm256_set1_pd(p);
-  int k = 0;
-  for (; k + 4 <= count; k += 4) {
-    const __m256d t = y ? _mm256_mul_pd(_mm256_loadu_pd(y + k), scale) : _mm256_setzero_pd();
-    _mm256_storeu_pd(buf + k, sum_keeping_left_nan4(lanes_or_zero(x, k), t));
-  }
-  sum_scalar(buf, x, y, p, k, count);
 }
 
 // Four segments at once where each is zero, or normal with 2^(e - top) a
@@ -83,19 +48,30 @@ QV_AVX2 bool scale4(double *r, const double *w, int j, int top, __m256d up) {
   return true;
 }
 
-QV_AVX2 void scale_avx2(double *r, const double *w, int count, int top, double up) {
+}  // namespace
+
+QV_AVX2 void sum_segments_avx2(double *buf, const double *x, const double *y, double p, int count) {
+  const __m256d scale = _mm256_set1_pd(p);
+  int k = 0;
+  for (; k + 4 <= count; k += 4) {
+    const __m256d t = y ? _mm256_mul_pd(_mm256_loadu_pd(y + k), scale) : _mm256_setzero_pd();
+    _mm256_storeu_pd(buf + k, sum_keeping_left_nan4(lanes_or_zero(x, k), t));
+  }
+  sum_segments(vector_path::scalar, buf + k, x ? x + k : nullptr, y ? y + k : nullptr, p,
+               count - k);
+}
+
+QV_AVX2 void scale_segments_avx2(double *r, const double *w, int count, int top, double up) {
   const __m256d up4 = _mm256_set1_pd(up);
   int j = 0;
-  for (; j + 4 <= count; j += 4) {
-    if (!scale4(r, w, j, top, up4))
-      for (int i = j; i < j + 4; i++) r[i] = scaled_segment(w[i], top, up);
-  }
-  for (; j < count; j++) r[j] = scaled_segment(w[j], top, up);
+  for (; j + 4 <= count; j += 4)
+    if (!scale4(r, w, j, top, up4)) scale_segments(vector_path::scalar, r + j, w + j, 4, top, up);
+  scale_segments(vector_path::scalar, r + j, w + j, count - j, top, up);
 }
 
 // The steps g - 3 .. g at once: settled where both segments are finite and
 // segment g has the number's sign.
-QV_AVX2 int next_avx2(const double *v, int f, int sign) {
+QV_AVX2 int next_unsettled_avx2(const double *v, int f, int sign) {
   const __m256d magnitude = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7fffffffffffffff));
   const __m256d inf = _mm256_set1_pd(INFINITY), zero = _mm256_setzero_pd();
   while (f >= 4) {
@@ -105,38 +81,24 @@ QV_AVX2 int next_avx2(const double *v, int f, int sign) {
         _mm256_cmp_pd(_mm256_and_pd(prev, magnitude), inf, _CMP_LT_OQ));
     const __m256d signed_ok = sign == 1 ? _mm256_cmp_pd(x, zero, _CMP_NLT_UQ)
                                         : _mm256_cmp_pd(x, zero, _CMP_NGT_UQ);
-    const int settled_lanes = _mm256_movemask_pd(_mm256_and_pd(finite, signed_ok));
-    if (settled_lanes != 0xf) return next_scalar(v, f, sign);  // the first one is in these four
+    // The first step that may change something is among these four.
+    if (_mm256_movemask_pd(_mm256_and_pd(finite, signed_ok)) != 0xf) break;
     f -= 4;
   }
-  return next_scalar(v, f, sign);
+  return next_unsettled(vector_path::scalar, v, f, sign);
+}
+
+#else
+
+// Without AVX2 the path is always scalar; these are its forms all the same.
+void sum_segments_avx2(double *buf, const double *x, const double *y, double p, int count) {
+  sum_segments(vector_path::scalar, buf, x, y, p, count);
+}
+void scale_segments_avx2(double *r, const double *w, int count, int top, double up) {
+  scale_segments(vector_path::scalar, r, w, count, top, up);
+}
+int next_unsettled_avx2(const double *v, int f, int sign) {
+  return next_unsettled(vector_path::scalar, v, f, sign);
 }
 
 #endif
-
-}  // namespace
-
-void sum_segments(vector_path path, double *buf, const double *x, const double *y, double p,
-                  int count) {
-#if QV_VECTOR_AVX2
-  if (path == vector_path::avx2) return sum_avx2(buf, x, y, p, count);
-#endif
-  (void)path;
-  sum_scalar(buf, x, y, p, 0, count);
-}
-
-void scale_segments(vector_path path, double *r, const double *w, int count, int top, double up) {
-#if QV_VECTOR_AVX2
-  if (path == vector_path::avx2) return scale_avx2(r, w, count, top, up);
-#endif
-  (void)path;
-  for (int j = 0; j < count; j++) r[j] = scaled_segment(w[j], top, up);
-}
-
-int next_unsettled(vector_path path, const double *v, int f, int sign) {
-#if QV_VECTOR_AVX2
-  if (path == vector_path::avx2) return next_avx2(v, f, sign);
-#endif
-  (void)path;
-  return next_scalar(v, f, sign);
-}

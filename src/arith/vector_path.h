@@ -8,6 +8,12 @@
 #ifndef QUORVSUM_VECTOR_PATH_H
 #define QUORVSUM_VECTOR_PATH_H
 
+#include <cmath>
+
+#include "arith/nan_order.h"
+#include "arith/pow2.h"
+#include "arith/split_double.h"
+
 #if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
 #define QV_VECTOR_AVX2 1
 #else
@@ -26,14 +32,6 @@ static inline vector_path native_path() {
 #endif
 }
 
-// buf[k] = x[k] + y[k] * p for k < count, keeping x's NaN when both are
-// NaN; a null x or y stands for +0.0 in every segment (y then unscaled).
-void sum_segments(vector_path path, double *buf, const double *x, const double *y, double p,
-                  int count);
-
-#include "arith/pow2.h"
-#include "arith/split_double.h"
-
 // (m * 2^(e - top)) * up for w = m * 2^e split as frexp splits it: a
 // segment as carry propagation consumes it.
 static inline double scaled_segment(double w, int top, double up) {
@@ -42,11 +40,47 @@ static inline double scaled_segment(double w, int top, double up) {
   return (m * pow2(e - top)) * up;
 }
 
-// r[j] = scaled_segment(w[j], top, up) for j < count (r may be w).
-void scale_segments(vector_path path, double *r, const double *w, int count, int top, double up);
+// Below this many segments four at a time gains nothing over the loop the
+// compiler inlines, and the call would cost more.
+enum { min_vector_count = 16 };
 
-// The largest g <= f, g >= 1, whose step of the sign and level pass is not
-// settled (see backward_pass.cpp), or 0 when there is none.
-int next_unsettled(vector_path path, const double *v, int f, int sign);
+// The AVX2 forms (vector_kernels.cpp), for the path that has them.
+void sum_segments_avx2(double *buf, const double *x, const double *y, double p, int count);
+void scale_segments_avx2(double *r, const double *w, int count, int top, double up);
+int next_unsettled_avx2(const double *v, int f, int sign);
+
+// buf[k] = x[k] + y[k] * p for k < count, keeping x's NaN when both are
+// NaN; a null x or y stands for +0.0 in every segment (y then unscaled).
+static inline void sum_segments(vector_path path, double *buf, const double *x, const double *y,
+                                double p, int count) {
+  if (path == vector_path::avx2 && count >= min_vector_count)
+    return sum_segments_avx2(buf, x, y, p, count);
+  for (int k = 0; k < count; k++)
+    buf[k] = sum_keeping_left_nan(x ? x[k] : 0.0, y ? y[k] * p : 0.0);
+}
+
+// r[j] = scaled_segment(w[j], top, up) for j < count (r may be w).
+static inline void scale_segments(vector_path path, double *r, const double *w, int count,
+                                  int top, double up) {
+  if (path == vector_path::avx2 && count >= min_vector_count)
+    return scale_segments_avx2(r, w, count, top, up);
+  for (int j = 0; j < count; j++) r[j] = scaled_segment(w[j], top, up);
+}
+
+// Whether the step for segment g of the sign and level pass changes
+// nothing (see backward_pass.cpp).
+static inline bool settled_step(const double *v, int g, int sign) {
+  const double x = v[g], prev = v[g - 1];
+  if (!std::isfinite(x) || !std::isfinite(prev)) return false;
+  return sign == 1 ? !(x < 0) : !(x > 0);
+}
+
+// The largest g <= f, g >= 1, whose step is not settled, or 0 when there is
+// none.
+static inline int next_unsettled(vector_path path, const double *v, int f, int sign) {
+  if (path == vector_path::avx2 && f >= min_vector_count) return next_unsettled_avx2(v, f, sign);
+  while (f >= 1 && settled_step(v, f, sign)) f--;
+  return f < 1 ? 0 : f;
+}
 
 #endif
