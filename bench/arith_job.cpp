@@ -8,7 +8,7 @@ namespace bench {
 void add_once(void *context) {
   arith_job *job = static_cast<arith_job *>(context);
   int len = job->count;
-  double *raw = raw_add(job->a, job->b, &len, mant_length, 0, nullptr, job->path);
+  double *raw = raw_add(job->a, job->b, &len, mant_length, 0, {}, job->path);
   normalize(raw, len, mant_length, 0, job->path);
   job->first = raw[0];
 }

@@ -18,7 +18,7 @@ raw_add_run run_raw_add(const vec &a, const vec &b, int mant_length, int display
   padded_b.resize(a.size());
   host::call_record rec = in_call([&] {
     const double *sum =
-        raw_add(a.data(), padded_b.data(), &out.result_len, mant_length, display, nullptr, path);
+        raw_add(a.data(), padded_b.data(), &out.result_len, mant_length, display, {}, path);
     out.sum.assign(sum, sum + out.result_len);
   });
   if (rec.failed) throw std::runtime_error("raw_add failed: " + rec.error);

@@ -21,20 +21,25 @@ double *split_mantissas(const double *segments, int count, int level);
 // "exp" lines when level > 0.
 int *split_exponents(const double *segments, int count, int level);
 
-// The length of the raw sum of a and b (n segments each) that raw_add
-// makes: n when either is zero, 2n - 1 when they overlap, n + q when their
-// leading segments lie q >= n segments apart. Prints nothing.
-int raw_length(const double *a, const double *b, int n, int mant_length);
+// Storage a caller gives raw addition: make(context, len) returns room for a
+// raw sum of len segments and one more (len + 1 segments), called once the
+// length is known and before anything is written.
+struct sum_storage {
+  double *(*make)(void *context, int len);
+  void *context;
+};
 
 // Aligns b under a (or a under b) by their leading exponents and adds them
 // segment by segment. *result_len holds the operands' length on entry and
-// the raw sum's length on return. The sum goes into into, which must hold
-// raw_length + 1 segments, or with into null into a new block of the
-// caller's, with at least one segment more than the sum, zero. Returns
+// the raw sum's length on return: n when either is zero, 2n - 1 when they
+// overlap, n + q when their leading segments lie q >= n segments apart.
+// The sum goes into the storage given, or without one into a new block of
+// the caller's with at least one segment more than the sum, zero. Returns
 // where the sum is. Needs mant_length > 0. A silent call takes the given
 // vector path (the same bits on each).
 double *raw_add(const double *a, const double *b, int *result_len, int mant_length,
-                int display, double *into = nullptr, vector_path path = native_path());
+                int display, sum_storage storage = {nullptr, nullptr},
+                vector_path path = native_path());
 
 // Normal form of a raw sum of count segments, count + 1 segments long,
 // written into values, which must hold count + 1 segments (as raw_add's

@@ -124,12 +124,19 @@ void place_apart(const T &t, double *buf, const double *larger, const double *sm
   }
 }
 
-// The raw sum in into, which holds its length plus one segments, or else in
-// a block of its own: the raw sum and one zero segment of room for
-// normalization, or an operand's 2n segments when the other is zero.
+// Where the raw sum of len segments goes: the caller's storage, or a block
+// of room segments of raw addition's own.
+double *storage_for(const sum_storage &storage, int len, size_t room) {
+  if (storage.make) return storage.make(storage.context, len);
+  return static_cast<double *>(zeroed_block(room, sizeof(double)));
+}
+
+// The raw sum, in a block of its own the raw sum and one zero segment of
+// room for normalization, or an operand's 2n segments when the other is
+// zero.
 template <class T>
 double *raw_add_traced(const T &t, const double *a, const double *b, int *result_len,
-                       int mant_length, double *into, vector_path path) {
+                       int mant_length, const sum_storage &storage, vector_path path) {
   const int n = *result_len;
   if (t.narrates_raw_addition()) t.print("------összeadás-------\n\n");
   const placement p = place(t, a, b, n, mant_length);
@@ -138,14 +145,12 @@ double *raw_add_traced(const T &t, const double *a, const double *b, int *result
   if (p.a_zero || p.b_zero) {
     if (t.narrates_raw_addition()) t.print("valamelyik is tiszta nulla\n");
     if (t.narrates_raw_addition()) t.print(p.a_zero ? "a nulla\n" : "b nulla\n");
-    const size_t room = n > 0 ? 2 * static_cast<size_t>(n) : 1;
-    double *sum = into ? into : static_cast<double *>(zeroed_block(room, sizeof(double)));
+    double *sum = storage_for(storage, len, n > 0 ? 2 * static_cast<size_t>(n) : 1);
     const double *other = p.a_zero ? b : a;  // b when both are zero
     for (int i = 0; i < n; i++) sum[i] = other[i];
     return sum;
   }
-  double *sum = into ? into
-                     : static_cast<double *>(zeroed_block(static_cast<size_t>(len) + 1, sizeof(double)));
+  double *sum = storage_for(storage, len, static_cast<size_t>(len) + 1);
   const double *larger = p.b_larger ? b : a;
   const double *smaller = p.b_larger ? a : b;
   const double scale = pow2(mant_length * p.q);
@@ -156,15 +161,11 @@ double *raw_add_traced(const T &t, const double *a, const double *b, int *result
 
 }  // namespace
 
-int raw_length(const double *a, const double *b, int n, int mant_length) {
-  return length_of(place(silent_tracer{}, a, b, n, mant_length), n);
-}
-
 double *raw_add(const double *a, const double *b, int *result_len, int mant_length, int display,
-                double *into, vector_path path) {
+                sum_storage storage, vector_path path) {
   // A listed call is bound by its printing and keeps the scalar path.
   if (display > 0)
-    return raw_add_traced(listed_tracer{display}, a, b, result_len, mant_length, into,
+    return raw_add_traced(listed_tracer{display}, a, b, result_len, mant_length, storage,
                           vector_path::scalar);
-  return raw_add_traced(silent_tracer{}, a, b, result_len, mant_length, into, path);
+  return raw_add_traced(silent_tracer{}, a, b, result_len, mant_length, storage, path);
 }

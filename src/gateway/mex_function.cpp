@@ -20,15 +20,21 @@ static mxArray *result_matrix(double *sum, int columns) {
   return out;
 }
 
-// A call that lists nothing: the length of the sum follows from the
-// operands' zero tests and leading exponents alone, so output 1 is made
-// first and the stages work in its own data.
+// Output 1, made as soon as raw addition knows the sum's length from the
+// operands' zero tests and leading exponents: its data is where the stages
+// work.
+static double *output_storage(void *out, int len) {
+  mxArray *matrix = mxCreateDoubleMatrix(1, len + 1, mxREAL);
+  *static_cast<mxArray **>(out) = matrix;
+  return mxGetPr(matrix);
+}
+
+// A call that lists nothing works in output 1's own data.
 static mxArray *silent_sum(const double *a, const double *b, int *result_len, int mant_length) {
-  const int len = raw_length(a, b, *result_len, mant_length);
-  mxArray *out = mxCreateDoubleMatrix(1, len + 1, mxREAL);
-  double *sum = mxGetPr(out);
-  raw_add(a, b, result_len, mant_length, 0, sum);
-  normalize(sum, *result_len, mant_length, 0);
+  mxArray *out = nullptr;
+  const vector_path path = native_path();
+  double *sum = raw_add(a, b, result_len, mant_length, 0, {output_storage, &out}, path);
+  normalize(sum, *result_len, mant_length, 0, path);
   return out;
 }
 
