@@ -141,14 +141,13 @@ struct silent_segments {
 };
 
 // Sign and level correction from segment count - 1 up to segment 1, on the
-// raw sum v and its decomposition d. Steps that change nothing are passed
-// over, unless the step before changed segment f, which a fresh split would
-// lose (held).
-// The step for segment f changes nothing when segment f, as split from the
-// raw sum, already has the number's sign, and it and its finite predecessor
-// split into mantissas that need no level correction (an infinite or NaN
-// one would get one): m * 2^e then gives back the segment. next_unsettled
-// finds the next step that may change something.
+// raw sum v and its decomposition d. A step changes nothing when segment f,
+// as split from the raw sum, already has the number's sign, and it and its
+// finite predecessor split into mantissas that need no level correction (an
+// infinite or NaN one would get one): m * 2^e then gives back the segment.
+// Such steps are passed over (next_unsettled finds the next one that may
+// change something), unless the step before changed segment f, which a
+// fresh split would lose (held).
 template <class T, class D>
 void pass(const T &t, D &d, const double *v, int count, int sign, int mant_length, int e_0,
           vector_path path) {
