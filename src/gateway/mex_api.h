@@ -49,6 +49,11 @@ bool mxIsSparse(const mxArray *array);
 mxArray *mxCreateDoubleMatrix(mwSize m, mwSize n, mxComplexity flag);
 void mxSetPr(mxArray *array, double *data);
 mxArray *mxCreateDoubleScalar(double value);
+// Text in and out, for the decimal conversions: the string is a block of
+// the call, released with mxFree.
+bool mxIsChar(const mxArray *array);
+char *mxArrayToString(const mxArray *array);
+mxArray *mxCreateString(const char *text);
 
 int mexPrintf(const char *format, ...);
 void mexErrMsgTxt(const char *message);

@@ -1,0 +1,164 @@
+// The Quorvin number nearest to a decimal value: |v| rounded to L*N bits
+// below its leading bit, ties to even, cut into N chunks of L bits that
+// share one scale.
+#include <cmath>
+#include <limits>
+
+#include "decimal/decimal.h"
+
+namespace mp = boost::multiprecision;
+
+namespace {
+
+// The significant digits of the text, as one run over its integer and
+// fraction digits.
+struct digit_run {
+  const decimal_text *text;
+  std::size_t first, count;  // leading and trailing zeros left out
+};
+
+// Digit j of the integer digits followed by the fraction digits.
+char raw_digit(const decimal_text &t, std::size_t j) {
+  return j < t.int_count ? t.int_digits[j] : t.frac_digits[j - t.int_count];
+}
+
+char digit_at(const digit_run &run, std::size_t j) { return raw_digit(*run.text, run.first + j); }
+
+// The integer the digits run[from, from + n) spell; halves join by a
+// multiplication, so long runs cost far less than digit by digit.
+void digits_value(const digit_run &run, std::size_t from, std::size_t n, big_int *out) {
+  if (n > 19 * 16) {
+    const std::size_t low = n / 2;
+    big_int high;
+    digits_value(run, from, n - low, &high);
+    digits_value(run, from + n - low, low, out);
+    *out += high * power_of_ten(static_cast<std::int64_t>(low));
+    return;
+  }
+  *out = 0;
+  for (std::size_t j = 0; j < n;) {
+    std::uint64_t chunk = 0, scale = 1;
+    for (int k = 0; k < 19 && j < n; k++, j++) {
+      chunk = chunk * 10 + static_cast<std::uint64_t>(digit_at(run, from + j) - '0');
+      scale *= 10;
+    }
+    *out *= scale;
+    *out += chunk;
+  }
+}
+
+// width bits of x from bit pos up, x >= 0.
+std::uint64_t bits_at(const big_int &x, std::uint64_t pos, int width) {
+  const unsigned limb_bits = sizeof(mp::limb_type) * 8;
+  const mp::limb_type *limbs = x.backend().limbs();
+  const std::size_t size = x.backend().size();
+  std::uint64_t out = 0;
+  for (int got = 0; got < width;) {
+    const std::uint64_t at = pos + static_cast<std::uint64_t>(got);
+    if (at / limb_bits >= size) break;
+    const unsigned offset = static_cast<unsigned>(at % limb_bits);
+    const int take = std::min<int>(static_cast<int>(limb_bits - offset), width - got);
+    std::uint64_t v = static_cast<std::uint64_t>(limbs[at / limb_bits] >> offset);
+    if (take < 64) v &= (static_cast<std::uint64_t>(1) << take) - 1;
+    out |= v << got;
+    got += take;
+  }
+  return out;
+}
+
+void fill(double *out, int n, double first) {
+  out[0] = first;
+  for (int i = 1; i < n; i++) out[i] = 0;
+}
+
+// x * 2^z, plus less than 2^z when sticky: the value to round.
+struct scaled {
+  big_int x;
+  std::int64_t z;
+  bool sticky;
+};
+
+// D * 10^k as scaled, with at least ln + 2 bits in x when k < 0.
+void scale_value(const big_int &d, std::int64_t k, std::int64_t ln, scaled *v) {
+  if (k >= 0) {
+    v->x = d * power_of_five(k);
+    v->z = k;
+    v->sticky = false;
+    return;
+  }
+  const big_int p = power_of_five(-k);
+  const std::int64_t room = ln + 2 - (bit_length(d) - bit_length(p));
+  const std::int64_t a = room > 0 ? room : 0;
+  big_int r;
+  mp::divide_qr(big_int(d << static_cast<std::uint64_t>(a)), p, v->x, r);
+  v->z = k - a;  // D * 10^k = (D * 2^a / 5^-k) * 2^(k - a)
+  v->sticky = !r.is_zero();
+}
+
+// x * 2^(z - g) rounded to an integer, ties to even.
+big_int round_to_grid(const scaled &v, std::int64_t g) {
+  const std::int64_t shift = g - v.z;
+  if (shift <= 0) return v.x << static_cast<std::uint64_t>(-shift);
+  const std::uint64_t s = static_cast<std::uint64_t>(shift);
+  big_int m = v.x >> s;
+  const bool half = mp::bit_test(v.x, static_cast<unsigned>(s - 1));
+  const bool below = v.sticky || mp::lsb(v.x) < s - 1;
+  if (half && (below || mp::bit_test(m, 0))) m += 1;
+  return m;
+}
+
+}  // namespace
+
+void nearest_quorvin(const decimal_text &text, int mant_length, int elem_count, double *out) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double sign = text.negative ? -1.0 : 1.0;
+  if (text.kind == decimal_nan) return fill(out, elem_count, std::numeric_limits<double>::quiet_NaN());
+  if (text.kind == decimal_inf) return fill(out, elem_count, sign * inf);
+
+  digit_run run{&text, 0, 0};
+  const std::size_t total = text.int_count + text.frac_count;
+  std::size_t last = total;
+  while (run.first < total && raw_digit(text, run.first) == '0') run.first++;
+  while (last > run.first && raw_digit(text, last - 1) == '0') last--;
+  if (run.first == total) return fill(out, elem_count, 0.0);
+  run.count = last - run.first;
+  // v = D * 10^k, 10^(k + count - 1) <= v < 10^(k + count).
+  std::int64_t k = text.exponent - static_cast<std::int64_t>(text.frac_count) +
+                   static_cast<std::int64_t>(total - last);
+
+  const int L = mant_length;
+  const std::int64_t ln = static_cast<std::int64_t>(L) * elem_count;
+  const std::int64_t count = static_cast<std::int64_t>(run.count);
+  if (k + count - 1 >= 309) return fill(out, elem_count, sign * inf);  // >= 2^1026
+  // Below half the finest grid, 2^(L - 1074 - ln), everything rounds to 0.
+  if (static_cast<double>(k + count) < static_cast<double>(L - 1075 - ln) * 0.30103 - 2)
+    return fill(out, elem_count, 0.0);
+
+  // No rounding boundary has more significant digits than this, so the
+  // digits beyond it only tell that the value is above the ones kept.
+  const std::int64_t keep = ln + ln / 500 + 1100;
+  big_int d;
+  if (count > keep) {
+    digits_value(run, 0, static_cast<std::size_t>(keep), &d);
+    d = d * 10 + 1;
+    k += count - keep - 1;
+  } else {
+    digits_value(run, 0, run.count, &d);
+  }
+
+  scaled v;
+  scale_value(d, k, ln, &v);
+  const std::int64_t e = bit_length(v.x) + v.z;  // 2^(e-1) <= v < 2^e
+  std::int64_t e_used = e > L - 1074 ? e : L - 1074;
+  big_int m = round_to_grid(v, e_used - ln);
+  if (bit_length(m) > ln) {  // rounded up to 2^ln
+    m >>= 1;
+    e_used++;
+  }
+  if (e_used > 1024) return fill(out, elem_count, sign * inf);
+  if (m.is_zero()) return fill(out, elem_count, 0.0);
+  for (int i = 0; i < elem_count; i++) {
+    const std::uint64_t c = bits_at(m, static_cast<std::uint64_t>(L) * (elem_count - 1 - i), L);
+    out[i] = c ? sign * std::ldexp(static_cast<double>(c), static_cast<int>(e_used - L)) : 0.0;
+  }
+}

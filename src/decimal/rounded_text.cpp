@@ -1,0 +1,264 @@
+// The value rounded to d significant digits, ties to even, as C's %.*e
+// prints it. Only the leading terms are summed, in a window of bits that
+// widens until the rest of the terms can no longer change the digits, so
+// the work follows d, not the length of the vector.
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "decimal/decimal.h"
+
+namespace mp = boost::multiprecision;
+
+namespace {
+
+// What a rounding needs besides its input: d, 10^(d-1), 10^d, and the
+// bits kept of a power of five too large to form exactly.
+struct setting {
+  int digits;
+  big_int low, high;
+  std::int64_t precision;
+};
+
+// d significant digits of a value and its decimal exponent.
+struct rounded {
+  big_int r;
+  std::int64_t e10;
+};
+
+// Powers of five up to this are exact; beyond it a value scaled to d
+// digits cannot be a tie or an integer (5^s > 2 * 10^d), so bounds do.
+std::int64_t exact_limit(int digits) { return digits + digits / 2 + 4096; }
+
+// f with 5^s between fl * 2^shift and (fl + ...) ; upper: fl * 2^shift >= 5^s,
+// else fl * 2^shift <= 5^s; fl keeps about precision bits.
+void five_bound(std::int64_t s, std::int64_t precision, bool upper, big_int *f,
+                std::int64_t *shift) {
+  *f = 1;
+  *shift = 0;
+  for (int bit = 62; bit >= 0; bit--) {
+    *f *= *f;
+    *shift *= 2;
+    if ((s >> bit) & 1) *f *= 5;
+    const std::int64_t excess = bit_length(*f) - precision;
+    if (excess > 0) {
+      *f >>= static_cast<std::uint64_t>(excess);
+      if (upper) *f += 1;
+      *shift += excess;
+    }
+  }
+}
+
+// floor(n * 2^e) and how the dropped part compares with one half
+// (-1, 0, +1; *exact when it is zero).
+void split_power_of_two(const big_int &n, std::int64_t e, big_int *q, int *half, bool *exact) {
+  if (e >= 0) {
+    *q = n << static_cast<std::uint64_t>(e);
+    *half = -1;
+    *exact = true;
+    return;
+  }
+  const std::uint64_t k = static_cast<std::uint64_t>(-e);
+  *q = n >> k;
+  const std::uint64_t low = n.is_zero() ? k : mp::lsb(n);
+  *exact = low >= k;
+  if (*exact || !mp::bit_test(n, static_cast<unsigned>(k - 1))) *half = -1;
+  else *half = low == k - 1 ? 0 : 1;
+}
+
+// floor(n / den) and how the remainder compares with half of den.
+void split_quotient(const big_int &n, const big_int &den, big_int *q, int *half, bool *exact) {
+  big_int r;
+  mp::divide_qr(n, den, *q, r);
+  *exact = r.is_zero();
+  r <<= 1;
+  *half = r < den ? -1 : (r == den ? 0 : 1);
+}
+
+// floor and half-comparison of x * 2^xb * 10^s; bound picks 5^s itself
+// (0) or a lower (-1) or upper (+1) bound of it.
+void scale(const big_int &x, std::int64_t xb, std::int64_t s, int bound, std::int64_t precision,
+           big_int *q, int *half, bool *exact) {
+  if (s < 0) {
+    const std::int64_t e = xb + s;
+    big_int den = power_of_five(-s);
+    if (e < 0) den <<= static_cast<std::uint64_t>(-e);
+    split_quotient(e > 0 ? big_int(x << static_cast<std::uint64_t>(e)) : x, den, q, half, exact);
+    return;
+  }
+  big_int f;
+  std::int64_t shift = 0;
+  if (bound == 0) f = power_of_five(s);
+  else five_bound(s, precision, bound > 0, &f, &shift);
+  split_power_of_two(big_int(x * f), xb + s + shift, q, half, exact);
+}
+
+// x * 2^xb (x > 0) just above it (dir +1), just below (-1) or at it (0),
+// rounded to d digits with the given bound on the powers of five.
+rounded round_one(const big_int &x, std::int64_t xb, int dir, int bound, const setting &st) {
+  const std::int64_t top = bit_length(x) + xb;  // x * 2^xb >= 2^(top - 1)
+  rounded out;
+  out.e10 = static_cast<std::int64_t>(std::floor(static_cast<double>(top - 1) * 0.30102999566398120));
+  big_int q;
+  int half;
+  bool exact;
+  for (;;) {
+    const std::int64_t s = st.digits - 1 - out.e10;
+    const int b = s > exact_limit(st.digits) ? bound : 0;
+    scale(x, xb, s, b, st.precision, &q, &half, &exact);
+    // Just below an integer: one less, and the rest just below one.
+    if (exact && dir < 0) {
+      q -= 1;
+      half = 1;
+    } else if (exact && dir > 0) {
+      half = -1;
+    } else if (half == 0 && dir != 0) {
+      half = dir;
+    }
+    if (q >= st.high) out.e10++;
+    else if (q < st.low) out.e10--;
+    else break;
+  }
+  if (half > 0 || (half == 0 && mp::bit_test(q, 0))) q += 1;
+  if (q == st.high) {
+    q = st.low;
+    out.e10++;
+  }
+  out.r.swap(q);
+  return out;
+}
+
+bool same(const rounded &a, const rounded &b) { return a.e10 == b.e10 && a.r == b.r; }
+
+// The rounding of x * 2^xb, or false when bounds on 5^s leave it open.
+bool round_point(const big_int &x, std::int64_t xb, int dir, const setting &st, rounded *out) {
+  const std::int64_t s = st.digits - 1 - static_cast<std::int64_t>(std::floor(
+      static_cast<double>(bit_length(x) + xb) * 0.30102999566398120));
+  if (s <= exact_limit(st.digits) - 2) {
+    *out = round_one(x, xb, dir, 0, st);
+    return true;
+  }
+  *out = round_one(x, xb, dir, -1, st);
+  return same(*out, round_one(x, xb, dir, 1, st));
+}
+
+// The sign of terms[from, count): that of the first cluster not summing to
+// zero, which the clusters below cannot outweigh.
+int rest_sign(const term *terms, std::size_t from, std::size_t count) {
+  big_int a;
+  std::int64_t base;
+  for (std::size_t i = from; i < count;) {
+    const std::size_t end = cluster_end(terms, i, count);
+    exact_sum(terms, i, end, &a, &base);
+    if (!a.is_zero()) return a < 0 ? -1 : 1;
+    i = end;
+  }
+  return 0;
+}
+
+std::int64_t ceil_log2(std::size_t n) {
+  std::int64_t k = 0;
+  while ((static_cast<std::size_t>(1) << k) < n && k < 63) k++;
+  return k;
+}
+
+// The rounding of a sum whose leading terms give s = a * 2^b (a > 0 here,
+// its sign taken off) and whose rest is below 2^t in size and has sign
+// sigma (asked only when needed); false when the window must widen.
+bool round_window(const big_int &a, std::int64_t b, std::int64_t t, const term *terms,
+                  std::size_t rest, std::size_t count, bool negative, const setting &st,
+                  rounded *out) {
+  // The bound 2^r with r >= b - 2 keeps the ends two bits below s at most.
+  const std::int64_t r = t > b - 2 ? t : b - 2;
+  const std::int64_t c = r < b ? r : b;
+  const big_int centre = a << static_cast<std::uint64_t>(b - c);
+  const big_int radius = big_int(1) << static_cast<std::uint64_t>(r - c);
+  rounded lo, hi, below, above;
+  if (!round_point(centre - radius, c, 1, st, &lo) || !round_point(centre + radius, c, -1, st, &hi))
+    return false;
+  if (same(lo, hi)) {
+    *out = lo;
+    return true;
+  }
+  // s may sit on a boundary with no other in reach: the rest's sign decides.
+  if (!round_point(a, b, -1, st, &below) || !round_point(a, b, 1, st, &above)) return false;
+  if (same(below, above) || !same(lo, below) || !same(hi, above)) return false;
+  int sigma = rest_sign(terms, rest, count);
+  if (negative) sigma = -sigma;
+  if (sigma > 0) *out = above;
+  else if (sigma < 0) *out = below;
+  else round_point(a, b, 0, st, out);
+  return true;
+}
+
+// d digits and the exponent as %.*e writes them.
+char *format(bool negative, const char *digits, std::size_t d, std::int64_t e10) {
+  char exponent[32];
+  std::snprintf(exponent, sizeof exponent, "e%c%02lld", e10 < 0 ? '-' : '+',
+                static_cast<long long>(e10 < 0 ? -e10 : e10));
+  const std::size_t n = negative + d + (d > 1) + std::strlen(exponent);
+  char *text = static_cast<char *>(mxCalloc(n + 1, 1));
+  char *out = text;
+  if (negative) *out++ = '-';
+  *out++ = digits[0];
+  if (d > 1) {
+    *out++ = '.';
+    std::memcpy(out, digits + 1, d - 1);
+    out += d - 1;
+  }
+  std::memcpy(out, exponent, std::strlen(exponent));
+  return text;
+}
+
+char *zero_text(int digits) {
+  char *zeros = static_cast<char *>(mxCalloc(static_cast<std::size_t>(digits) + 1, 1));
+  std::memset(zeros, '0', static_cast<std::size_t>(digits));
+  char *text = format(false, zeros, static_cast<std::size_t>(digits), 0);
+  mxFree(zeros);
+  return text;
+}
+
+}  // namespace
+
+char *rounded_text(const term *terms, std::size_t count, int digits) {
+  setting st;
+  st.digits = digits;
+  st.low = power_of_ten(digits - 1);
+  st.high = st.low * 10;
+  const std::int64_t first_window = static_cast<std::int64_t>(digits) * 3322 / 1000 + 192;
+  std::int64_t window = first_window;
+  std::size_t start = 0;
+  big_int a;
+  std::int64_t b;
+  rounded out;
+  bool negative = false;
+  for (;;) {
+    if (start == count) return zero_text(digits);
+    st.precision = window + 64;
+    const std::int64_t floor_bit = term_top(terms[start]) - window;
+    std::size_t k = start;
+    while (k < count && term_top(terms[k]) >= floor_bit) k++;
+    exact_sum(terms, start, k, &a, &b);
+    if (a.is_zero()) {  // these terms cancel: the value is the rest's
+      start = k;
+      window = first_window;
+      continue;
+    }
+    negative = a < 0;
+    a = abs(a);
+    if (k == count) {
+      if (round_point(a, b, 0, st, &out)) break;
+    } else {
+      const std::int64_t t = term_top(terms[k]) + ceil_log2(count - k);
+      if (bit_length(a) + b - 1 > t &&
+          round_window(a, b, t, terms, k, count, negative, st, &out))
+        break;
+    }
+    window = window < (static_cast<std::int64_t>(1) << 61) ? window * 2 : window;
+  }
+  std::size_t n;
+  char *d = decimal_digits(out.r, &n);
+  char *text = format(negative, d, n, out.e10);
+  mxFree(d);
+  return text;
+}

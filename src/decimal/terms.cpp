@@ -1,0 +1,69 @@
+// A Quorvin vector as exact binary terms, and the clusters they form.
+#include <algorithm>
+#include <cmath>
+
+#include "decimal/decimal.h"
+
+std::int64_t term_top(const term &t) {
+  const std::uint64_t mag = t.m < 0 ? 0 - static_cast<std::uint64_t>(t.m) : t.m;
+  std::int64_t bits = 0;
+  for (std::uint64_t v = mag; v; v >>= 1) bits++;
+  return t.p + bits;
+}
+
+// The kind IEEE addition gives a sum holding these non-finite segments.
+static value_kind kind_of(bool nan, bool plus_inf, bool minus_inf) {
+  if (nan || (plus_inf && minus_inf)) return value_nan;
+  if (plus_inf) return value_inf;
+  if (minus_inf) return value_minus_inf;
+  return value_finite;
+}
+
+// x = m * 2^p with m odd; x finite and nonzero.
+static term split(double x, std::int64_t shift) {
+  int e;
+  const double f = std::frexp(x, &e);  // |f| in [0.5, 1), exact for subnormals too
+  std::int64_t m = static_cast<std::int64_t>(std::ldexp(f, 53));
+  std::int64_t p = static_cast<std::int64_t>(e) - 53 - shift;
+  while ((m & 1) == 0) {
+    m /= 2;
+    p++;
+  }
+  return {m, p};
+}
+
+value_kind make_terms(const double *q, std::size_t n, std::int64_t mant_length, term **terms,
+                      std::size_t *count) {
+  bool nan = false, plus_inf = false, minus_inf = false;
+  std::size_t nonzero = 0;
+  for (std::size_t i = 0; i < n; i++) {
+    if (std::isnan(q[i])) nan = true;
+    else if (std::isinf(q[i])) (q[i] > 0 ? plus_inf : minus_inf) = true;
+    else if (q[i] != 0) nonzero++;
+  }
+  *terms = nullptr;
+  *count = 0;
+  const value_kind kind = kind_of(nan, plus_inf, minus_inf);
+  if (kind != value_finite || nonzero == 0) return kind;
+
+  term *t = static_cast<term *>(mxCalloc(nonzero, sizeof(term)));
+  std::size_t k = 0;
+  for (std::size_t i = 0; i < n; i++)
+    if (q[i] != 0) t[k++] = split(q[i], mant_length * static_cast<std::int64_t>(i));
+  std::sort(t, t + k, [](const term &x, const term &y) { return term_top(x) > term_top(y); });
+  *terms = t;
+  *count = k;
+  return kind;
+}
+
+std::size_t cluster_end(const term *terms, std::size_t from, std::size_t count) {
+  // The cluster's sum is a multiple of 2^low; every later term lies below
+  // 2^(low - 64), so fewer than 2^64 of them sum to less than 2^low.
+  std::int64_t low = terms[from].p;
+  std::size_t j = from + 1;
+  while (j < count && term_top(terms[j]) >= low - 64) {
+    low = std::min(low, terms[j].p);
+    j++;
+  }
+  return j;
+}

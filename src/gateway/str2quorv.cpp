@@ -1,0 +1,47 @@
+// q = str2quorv(s, mant_length, elem_count): the Quorvin number nearest to
+// the decimal number in s.
+#include <cstdio>
+#include <cstring>
+
+#include "decimal/decimal.h"
+#include "gateway/decimal_gateway.h"
+#include "gateway/decimal_settings.h"
+
+static const char usage[] = "str2quorv: usage is q = str2quorv(s, mant_length, elem_count)";
+
+// Whether s is a char row, after the error when it is not.
+static bool check_text(const mxArray *input) {
+  if (mxIsChar(input) && mxGetNumberOfDimensions(input) == 2 && mxGetM(input) <= 1) return true;
+  mexErrMsgTxt("str2quorv: s must be a char row vector");
+  return false;
+}
+
+// The refusal of text that is no number, quoting at most 40 characters;
+// the text's block is released first.
+static void refuse_text(char *text, size_t length) {
+  static char message[128];
+  snprintf(message, sizeof message, "str2quorv: '%.40s%s' is not a decimal number", text,
+           length > 40 ? "..." : "");
+  mxFree(text);
+  mexErrMsgTxt(message);
+}
+
+void str2quorv_function(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
+  if (nlhs > 1 || nrhs != 3) return mexErrMsgTxt(usage);
+  int mant_length, elem_count;
+  if (!check_text(prhs[0])) return;
+  if (!read_whole(prhs[1], 1, 53, "str2quorv: mant_length must be a whole number from 1 to 53",
+                  &mant_length))
+    return;
+  if (!read_whole(prhs[2], 1, 1000000,
+                  "str2quorv: elem_count must be a whole number from 1 to 1000000", &elem_count))
+    return;
+  char *text = mxArrayToString(prhs[0]);
+  const size_t length = std::strlen(text);
+  decimal_text number;
+  if (!parse_decimal(text, length, &number)) return refuse_text(text, length);
+  mxArray *out = mxCreateDoubleMatrix(1, elem_count, mxREAL);
+  nearest_quorvin(number, mant_length, elem_count, mxGetPr(out));
+  mxFree(text);
+  plhs[0] = out;
+}
