@@ -163,13 +163,11 @@ std::int64_t ceil_log2(std::size_t n) {
 }
 
 // The rounding of a sum whose leading terms give s = a * 2^b (a > 0 here,
-// its sign taken off) and whose rest is below 2^t in size and has sign
-// sigma (asked only when needed); false when the window must widen.
-bool round_window(const big_int &a, std::int64_t b, std::int64_t t, const term *terms,
+// its sign taken off) and whose rest is below 2^r, s > 2^r, in size and has
+// sign sigma (asked only when needed); false when the window must widen.
+bool round_window(const big_int &a, std::int64_t b, std::int64_t r, const term *terms,
                   std::size_t rest, std::size_t count, bool negative, const setting &st,
                   rounded *out) {
-  // The bound 2^r with r >= b - 2 keeps the ends two bits below s at most.
-  const std::int64_t r = t > b - 2 ? t : b - 2;
   const std::int64_t c = r < b ? r : b;
   const big_int centre = a << static_cast<std::uint64_t>(b - c);
   const big_int radius = big_int(1) << static_cast<std::uint64_t>(r - c);
@@ -249,12 +247,14 @@ char *rounded_text(const term *terms, std::size_t count, int digits) {
     if (k == count) {
       if (round_point(a, b, 0, st, &out)) break;
     } else {
+      // The rest is below 2^t; a bound no finer than the window's floor
+      // keeps the ends of the interval within the window's width of s.
       const std::int64_t t = term_top(terms[k]) + ceil_log2(count - k);
-      if (bit_length(a) + b - 1 > t &&
-          round_window(a, b, t, terms, k, count, negative, st, &out))
+      const std::int64_t r = t > floor_bit - 2 ? t : floor_bit - 2;
+      if (bit_length(a) + b - 1 > r && round_window(a, b, r, terms, k, count, negative, st, &out))
         break;
     }
-    window = window < (static_cast<std::int64_t>(1) << 61) ? window * 2 : window;
+    window = window < (static_cast<std::int64_t>(1) << 62) ? window * 2 : window;
   }
   std::size_t n;
   char *d = decimal_digits(out.r, &n);
