@@ -96,14 +96,15 @@ mx_array *new_full_array(host::mx_class cls, std::vector<std::size_t> dims,
   return registered(a);
 }
 
-mx_array *new_call_matrix(std::size_t m, std::size_t n, bool complex) noexcept {
+mx_array *new_call_array(host::mx_class cls, std::size_t m, std::size_t n,
+                         bool complex) noexcept {
   std::vector<std::size_t> dims;
   try {
     dims = {m, n};
   } catch (...) {
     return nullptr;
   }
-  mx_array *a = new_full_array(host::mx_class::double_, std::move(dims), complex);
+  mx_array *a = new_full_array(cls, std::move(dims), complex);
   if (!a || !current().active) return a;
   try {
     current().created.insert(a);

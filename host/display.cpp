@@ -18,11 +18,15 @@
 // Each element is right-aligned in the field, fields two blanks apart; rows
 // wider than 80 columns are split into "Columns N through M:" blocks.
 //
+// A char array shows its text: one row (or none) after "name = ", more rows
+// each on a line of its own between blank lines; the code units are written
+// as UTF-8.
+//
 // Approximated: arrays of more than two dimensions are shown as one matrix
 // of dims(1) rows (Octave shows each page); complex arrays show their real
-// parts; other classes show their values as doubles (Octave aligns integer
-// and logical classes differently); a sparse array is only named with its
-// size.
+// parts; the numeric and logical classes show their values as doubles
+// (Octave aligns integer and logical classes differently); a sparse array is
+// only named with its size.
 #include "display.h"
 
 #include <algorithm>
@@ -270,12 +274,28 @@ void append_hex(std::string &line, const void *data, std::size_t count,
   }
 }
 
+std::string char_text(const std::string &name, const mxArray *value) {
+  std::size_t rows = host::dims_of(value)[0];
+  if (rows <= 1) return name + " = " + host::string_of(value) + "\n";
+  std::size_t cols = host::element_count(value) / rows;
+  const auto *units = static_cast<const std::uint16_t *>(host::real_data(value));
+  std::string out = name + " =\n\n";
+  std::vector<std::uint16_t> row(cols);
+  for (std::size_t i = 0; i < rows; i++) {
+    for (std::size_t j = 0; j < cols; j++) row[j] = units[j * rows + i];
+    out += host::utf8_from_chars(row) + "\n";
+  }
+  return out + "\n";
+}
+
 }  // namespace
 
 std::string display(const std::string &name, const mxArray *value) {
   std::vector<std::size_t> dims = host::dims_of(value);
   if (host::is_sparse(value))
     return name + " = sparse " + size_text(dims) + " array\n";
+  if (host::class_of(value) == host::mx_class::char_)
+    return char_text(name, value);
   std::vector<double> values = real_values(value);
   if (values.empty()) return name + " = [](" + size_text(dims) + ")\n";
   if (values.size() == 1)

@@ -9,6 +9,7 @@
 #define QUORVSUM_HOST_H
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -65,6 +66,20 @@ enum class sink { buffer, standard_output, discard, standard_output_utf8 };
 
 // Windows-1250 bytes as UTF-8 text (U+FFFD for the unassigned ones).
 std::string utf8_from_cp1250(const std::string &bytes);
+
+// Char arrays hold 16-bit code units (UTF-16), as MATLAB's mxChar, and
+// text crosses to and from C strings (mxArrayToString, mxCreateString) as
+// UTF-8. ASCII is one unit per byte either way. A lone surrogate unit reads
+// as U+FFFD; a byte that does not begin a well-formed UTF-8 sequence
+// (overlong, surrogate, beyond U+10FFFF or cut short) becomes U+FFFD.
+std::string utf8_from_chars(const std::vector<std::uint16_t> &units);
+std::vector<std::uint16_t> chars_from_utf8(const std::string &text);
+// A 1-by-n char row of the text's code units, 0-by-0 for "" (as
+// mxCreateString makes it).
+mxArray *make_string(const std::string &text);
+// A char array's code units in storage order as UTF-8, as mxArrayToString
+// gives them. Throws std::invalid_argument for another class.
+std::string string_of(const mxArray *array);
 
 struct call_record {
   // Output slots 0 .. max(nlhs, 1) - 1, null where the plug-in left a slot

@@ -5,6 +5,7 @@
 
 #include <csetjmp>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -54,6 +55,9 @@ QV_HOST_EXPORT mxArray *mxCreateDoubleMatrix_700(int m, int n,
 QV_HOST_EXPORT void mxSetPr(mxArray *array, double *data);
 QV_HOST_EXPORT mxArray *mxCreateDoubleScalar(double value);
 QV_HOST_EXPORT mxArray *mxCreateScalarDouble(double value);
+QV_HOST_EXPORT bool mxIsChar(const mxArray *array);
+QV_HOST_EXPORT char *mxArrayToString(const mxArray *array);
+QV_HOST_EXPORT mxArray *mxCreateString(const char *text);
 
 QV_HOST_EXPORT int mexPrintf(const char *format, ...);
 [[noreturn]] QV_HOST_EXPORT void mexErrMsgTxt(const char *message);
@@ -123,6 +127,21 @@ void orphan_block(void *ptr);
 // Frees every call-scoped block of the running call.
 void release_call_blocks();
 
+// --- text (utf16.cpp) ---
+
+// Char data is UTF-16 code units, as MATLAB's mxChar. As UTF-8: a valid
+// surrogate pair is one 4-byte character, a lone surrogate U+FFFD.
+std::size_t utf8_length(const std::uint16_t *units, std::size_t count) noexcept;
+// Writes the utf8_length(units, count) bytes; no terminator.
+void write_utf8(const std::uint16_t *units, std::size_t count,
+                char *out) noexcept;
+// Code units of UTF-8 text: each byte that does not begin a well-formed
+// sequence (overlong, surrogate, beyond U+10FFFF, cut short) is U+FFFD.
+std::size_t utf16_length(const char *text, std::size_t length) noexcept;
+// Writes the utf16_length(text, length) code units.
+void write_utf16(const char *text, std::size_t length,
+                 std::uint16_t *out) noexcept;
+
 // --- arrays (arrays.cpp) ---
 
 // Aborts with a diagnostic unless array is a live array of the host.
@@ -131,9 +150,10 @@ bool is_live_array(const mx_array *array);
 // A zero-filled full array with normalised dims; null when out of memory.
 mx_array *new_full_array(host::mx_class cls, std::vector<std::size_t> dims,
                          bool complex) noexcept;
-// A real or complex m-by-n double array created by the plug-in: owned by
+// A zero-filled m-by-n array of the class created by the plug-in: owned by
 // the running call if there is one. Null when out of memory.
-mx_array *new_call_matrix(std::size_t m, std::size_t n, bool complex) noexcept;
+mx_array *new_call_array(host::mx_class cls, std::size_t m, std::size_t n,
+                         bool complex) noexcept;
 // Frees the array and the data it still owns.
 void free_array(mx_array *array);
 // Bytes of data a full array needs, or of the stored elements of a sparse

@@ -251,6 +251,9 @@ bool is_function(const std::string &name) {
 
 // ---- the parser
 
+array_ptr built(const value &v);
+value value_of(const mxArray *array);
+
 bool is_letter(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
@@ -276,7 +279,8 @@ value assembled(const std::vector<std::vector<double>> &rows) {
 
 class parser {
  public:
-  explicit parser(const std::string &text) : text_(text) {}
+  parser(const std::string &text, const function_calls *calls)
+      : text_(text), calls_(calls) {}
 
   value whole() {
     value v = literal();
@@ -287,6 +291,7 @@ class parser {
 
  private:
   const std::string &text_;
+  const function_calls *calls_;  // null: no calls beyond the fixed ones
   std::size_t pos_ = 0;
 
   // '\0' stands for the end: no command-line argument holds one.
@@ -329,9 +334,26 @@ class parser {
       std::size_t start = pos_;
       std::string name = identifier();
       if (is_function(name)) return called(name, arguments());
+      if (callable(name)) return call_of(name, arguments());
       pos_ = start;
     }
     return scalar(element());
+  }
+
+  bool callable(const std::string &name) const {
+    return calls_ && std::find(calls_->names.begin(), calls_->names.end(),
+                               name) != calls_->names.end();
+  }
+
+  value call_of(const std::string &name, const std::vector<value> &args) {
+    std::vector<array_ptr> arrays;
+    std::vector<const mxArray *> prhs;
+    for (const value &arg : args) {
+      arrays.push_back(built(arg));
+      prhs.push_back(arrays.back().get());
+    }
+    array_ptr out = calls_->call(name, prhs);
+    return value_of(out.get());
   }
 
   std::vector<value> arguments() {
@@ -511,16 +533,62 @@ array_ptr built(const value &v) {
   return array;
 }
 
-}  // namespace
+template <typename T>
+std::vector<double> loaded_as(const void *data, std::size_t count) {
+  const T *typed = static_cast<const T *>(data);
+  std::vector<double> values(count);
+  for (std::size_t k = 0; k < count; k++) values[k] = static_cast<double>(typed[k]);
+  return values;
+}
 
-array_ptr parse_literal(const std::string &text) {
+std::vector<double> load(mx_class cls, const void *data, std::size_t count) {
+  if (count == 0) return {};
+  switch (cls) {
+    case mx_class::double_: return loaded_as<double>(data, count);
+    case mx_class::single: return loaded_as<float>(data, count);
+    case mx_class::int8: return loaded_as<std::int8_t>(data, count);
+    case mx_class::uint8: return loaded_as<std::uint8_t>(data, count);
+    case mx_class::int16: return loaded_as<std::int16_t>(data, count);
+    case mx_class::uint16: return loaded_as<std::uint16_t>(data, count);
+    case mx_class::int32: return loaded_as<std::int32_t>(data, count);
+    case mx_class::uint32: return loaded_as<std::uint32_t>(data, count);
+    case mx_class::int64: return loaded_as<std::int64_t>(data, count);
+    case mx_class::uint64: return loaded_as<std::uint64_t>(data, count);
+    case mx_class::logical: return loaded_as<std::uint8_t>(data, count);
+    case mx_class::char_: return loaded_as<std::uint16_t>(data, count);
+  }
+  return {};
+}
+
+// A call's output as a value.
+value value_of(const mxArray *array) {
+  if (host::is_sparse(array)) fail("a call returned a sparse array");
+  value v;
+  v.cls = host::class_of(array);
+  v.dims = host::dims_of(array);
+  v.complex = host::is_complex(array);
+  std::size_t count = host::element_count(array);
+  v.re = load(v.cls, host::real_data(array), count);
+  if (v.complex) v.im = load(v.cls, host::imag_data(array), count);
+  return v;
+}
+
+array_ptr parsed(const std::string &text, const function_calls *calls) {
   value v;
   try {
-    v = parser(text).whole();
+    v = parser(text, calls).whole();
   } catch (const literal_error &e) {
     throw literal_error("bad literal \"" + text + "\": " + e.what());
   }
   return built(v);
+}
+
+}  // namespace
+
+array_ptr parse_literal(const std::string &text) { return parsed(text, nullptr); }
+
+array_ptr parse_literal(const std::string &text, const function_calls &calls) {
+  return parsed(text, &calls);
 }
 
 }  // namespace tools

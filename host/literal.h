@@ -9,15 +9,19 @@
 //   'text'                                  char row (bytes taken as codes)
 //   single(X) double(X) int8(X) ... uint64(X) logical(X)
 //   complex(RE, IM)  sparse(X)  zeros(M, N, ...)
+//   NAME(X, ...)                            a call of a function the caller
+//                                           names (see function_calls)
 //
 // Conversions follow MATLAB: integers round half away from zero, saturate
 // and take NaN to 0; logical takes nonzero to 1 and refuses NaN.
 #ifndef QUORVSUM_LITERAL_H
 #define QUORVSUM_LITERAL_H
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "host.h"
 
@@ -35,6 +39,23 @@ using array_ptr = std::unique_ptr<mxArray, array_deleter>;
 // A new host array holding the literal's value. Throws literal_error for
 // text that is not a literal of the forms above.
 array_ptr parse_literal(const std::string &text);
+
+// The functions a literal may call beyond the fixed ones, and how: call
+// gets the arguments, each a literal made into an array, left to right
+// after every one is read, and returns the call's one output.
+struct function_calls {
+  std::vector<std::string> names;
+  std::function<array_ptr(const std::string &name,
+                          const std::vector<const mxArray *> &args)>
+      call;
+};
+
+// As above, with calls of those functions among the forms: the output of a
+// call is a value like any other, so str2quorv('0.1', 22, 5) can be an
+// argument of another call. An output must be a full array; its elements
+// are held as doubles (as every literal's are) on their way into the
+// result. What call throws passes through unchanged.
+array_ptr parse_literal(const std::string &text, const function_calls &calls);
 
 }  // namespace tools
 

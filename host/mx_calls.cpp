@@ -28,15 +28,16 @@ mxArray *create_matrix(const char *who, int m, int n, mxComplexity flag) {
   int complexity = static_cast<int>(flag);
   if (complexity != mxREAL && complexity != mxCOMPLEX)
     misuse("%s: complexity %d is neither mxREAL nor mxCOMPLEX", who, complexity);
-  mx_array *a = new_call_matrix(static_cast<std::size_t>(m),
-                                static_cast<std::size_t>(n),
-                                complexity == mxCOMPLEX);
+  mx_array *a = new_call_array(host::mx_class::double_,
+                               static_cast<std::size_t>(m),
+                               static_cast<std::size_t>(n),
+                               complexity == mxCOMPLEX);
   if (!a) fail(who, host::out_of_memory_message);
   return a;
 }
 
 mxArray *create_scalar(const char *who, double value) {
-  mx_array *a = new_call_matrix(1, 1, false);
+  mx_array *a = new_call_array(host::mx_class::double_, 1, 1, false);
   if (!a) fail(who, host::out_of_memory_message);
   *static_cast<double *>(a->real) = value;
   return a;

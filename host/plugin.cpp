@@ -128,13 +128,22 @@ std::string variant_file(const std::string &variant) {
   return table.substr(from, table.find(',', from) - from);
 }
 
+std::string function_file(const std::string &file, const std::string &function) {
+  const std::size_t slash = file.find_last_of("/\\");
+  const std::size_t name = slash == std::string::npos ? 0 : slash + 1;
+  const std::size_t dot = file.find('.', name);
+  return file.substr(0, name) + function +
+         (dot == std::string::npos ? "" : file.substr(dot));
+}
+
 std::string variant_plugin_file(const std::string &runner_dir,
-                                const std::string &variant) {
+                                const std::string &variant,
+                                const std::string &function) {
 #ifdef _WIN32
   // The file name MATLAB loads each build under.
-  std::string name = variant_file(variant);
+  std::string name = function_file(variant_file(variant), function);
 #else
-  std::string name = "quorvsum.so";
+  std::string name = function + ".so";
 #endif
   return runner_dir + "/../plugins/" + variant + "/" + name;
 }

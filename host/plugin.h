@@ -36,11 +36,18 @@ class plugin {
 // for a name that is no plug-in variant.
 std::string variant_file(const std::string &variant);
 
-// The plug-in file of a build variant as the build lays it out:
-// plugins/<variant>/ beside bin/, where the runner is. runner_dir is the
-// runner's folder.
+// The file of another function beside a plug-in file: the file name's stem
+// (up to its first '.') replaced by the function's name, so
+// dir/quorvsum.mexw32 gives dir/quorv2str.mexw32 for quorv2str.
+std::string function_file(const std::string &file, const std::string &function);
+
+// The plug-in file of a function (quorvsum, quorv2str, str2quorv) in a
+// build variant as the build lays it out: plugins/<variant>/ beside bin/,
+// where the runner is; on Linux <function>.so, on Windows the variant's
+// file name with the function's stem. runner_dir is the runner's folder.
 std::string variant_plugin_file(const std::string &runner_dir,
-                                const std::string &variant);
+                                const std::string &variant,
+                                const std::string &function = "quorvsum");
 
 // The folder of the running executable; the folder part of argv0 when the
 // system cannot tell.

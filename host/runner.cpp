@@ -1,12 +1,20 @@
-// quorvsum-run: one call of a quorvsum plug-in through the stand-in host,
-// with MATLAB-style literals as its inputs. Prints the call's trace bytes,
-// then the outputs as Octave displays `r = quorvsum(...)` (or writes their
-// bits to a file).
+// quorvsum-run: one call of a plug-in (quorvsum, quorv2str or str2quorv)
+// through the stand-in host, with MATLAB-style literals as its inputs.
+// Prints the call's trace bytes, then the outputs as Octave displays
+// `r = quorvsum(...)` (or writes their bits to a file).
 //
-// Exit status: 0 done, 1 the call raised an error (its message on stderr),
-// 2 bad command line, bad literal, or a plug-in that cannot be loaded.
+// An input may itself call one of the three functions; such a call runs
+// through the host as it is read, with the plug-in of the same build.
+//
+// Exit status: 0 done, 1 the call (or a call in an input) raised an error
+// (its message on stderr), 2 bad command line, bad literal, or a plug-in
+// that cannot be loaded.
 #include <cstdint>
 #include <cstdio>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <memory>
 #include <new>
 #include <stdexcept>
 #include <string>
@@ -22,16 +30,21 @@ namespace {
 using tools::array_ptr;
 
 const char usage_line[] =
-    "usage: quorvsum-run [--nargout K] [--variant V | --plugin FILE] "
+    "usage: quorvsum-run [--function F] [--nargout K] [--variant V | --plugin FILE] "
     "[--hex-out FILE] [--memory-limit BYTES] [--encoding E] [INPUT...]\n";
 
 const char help_text[] =
-    "Calls quorvsum once with the INPUTs and shows its trace and outputs.\n"
+    "Calls quorvsum (or another function of the build) once with the INPUTs\n"
+    "and shows its trace and outputs.\n"
     "\n"
+    "  --function F    the function to call: quorvsum (default), quorv2str or\n"
+    "                  str2quorv; its output shows as r, s or q\n"
     "  --nargout K     outputs requested, 0 to 3 (default 1)\n"
     "  --variant V     the build to call, one of " QV_VARIANT_LIST "\n"
     "                  (default mexw32)\n"
-    "  --plugin FILE   load FILE instead of the variant's plug-in\n"
+    "  --plugin FILE   load FILE instead of the variant's plug-in; calls of\n"
+    "                  another function in the INPUTs load its file beside\n"
+    "                  FILE (FILE's name with that function's stem)\n"
     "  --hex-out FILE  write each output's bits to FILE, one line per output,\n"
     "                  instead of displaying them\n"
     "  --encoding E    the trace as cp1250 (default: the Windows-1250 bytes\n"
@@ -46,17 +59,30 @@ const char help_text[] =
     "\n"
     "INPUTs are MATLAB literals: 22, -0, Inf, NaN, 0x1p-22, [1.5 0.25 0 0 0],\n"
     "[1;2], hex2num('fff8000000000000'), 'text', zeros(1,1,5), single(X),\n"
-    "int8(X) ... uint64(X), logical(X), complex(RE, IM), sparse(X).\n";
+    "int8(X) ... uint64(X), logical(X), complex(RE, IM), sparse(X), and calls\n"
+    "of the three functions with one output, which run in the same build:\n"
+    "str2quorv('0.1', 22, 5), quorvsum(str2quorv('0.1', 22, 5), [0.25 0 0 0 0]).\n"
+    "With --check-literals such calls are read, not made.\n";
+
+const char *const function_names[] = {"quorvsum", "quorv2str", "str2quorv"};
 
 // What MATLAB says when a requested output slot is left empty.
-const char unassigned_message[] =
-    "One or more output arguments not assigned during call to \"quorvsum\".";
+std::string unassigned_message(const std::string &function) {
+  return "One or more output arguments not assigned during call to \"" +
+         function + "\".";
+}
 
 struct usage_error : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A call in an input raised an error: its message.
+struct input_call_error : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
 struct options {
+  std::string function = "quorvsum";
   int nargout = 1;
   std::string variant = "mexw32";
   std::string plugin_file;
@@ -72,6 +98,13 @@ int nargout_of(const std::string &text) {
   if (text.size() != 1 || text[0] < '0' || text[0] > '3')
     throw usage_error("--nargout takes 0, 1, 2 or 3, not '" + text + "'");
   return text[0] - '0';
+}
+
+std::string function_of(const std::string &text) {
+  for (const char *name : function_names)
+    if (text == name) return text;
+  throw usage_error("--function takes quorvsum, quorv2str or str2quorv, not '" +
+                    text + "'");
 }
 
 std::string variant_of(const std::string &text) {
@@ -97,7 +130,9 @@ host::sink trace_of(const std::string &text) {
 }
 
 void set_option(options &o, const std::string &name, const std::string &value) {
-  if (name == "--nargout") {
+  if (name == "--function") {
+    o.function = function_of(value);
+  } else if (name == "--nargout") {
     o.nargout = nargout_of(value);
   } else if (name == "--variant") {
     o.variant = variant_of(value);
@@ -132,8 +167,9 @@ options parsed(int argc, char **argv) {
       o.check_only = true;
       continue;
     }
-    if (name != "--nargout" && name != "--variant" && name != "--plugin" &&
-        name != "--hex-out" && name != "--memory-limit" && name != "--encoding")
+    if (name != "--function" && name != "--nargout" && name != "--variant" &&
+        name != "--plugin" && name != "--hex-out" && name != "--memory-limit" &&
+        name != "--encoding")
       throw usage_error("unknown option '" + arg + "'");
     if (eq == std::string::npos && k + 1 >= argc)
       throw usage_error(name + " needs a value");
@@ -147,17 +183,20 @@ void write_out(std::FILE *stream, const std::string &text) {
   std::fwrite(text.data(), 1, text.size(), stream);
 }
 
-std::string output_name(std::size_t slot, int nargout) {
-  if (slot == 0) return nargout == 0 ? "ans" : "r";
+// r = quorvsum(...), s = quorv2str(...), q = str2quorv(...).
+std::string output_name(std::size_t slot, int nargout, const std::string &function) {
+  if (slot == 0 && nargout == 0) return "ans";
+  if (slot == 0)
+    return function == "quorv2str" ? "s" : function == "str2quorv" ? "q" : "r";
   if (slot == 1) return "n";
   return "out" + std::to_string(slot + 1);
 }
 
-void show(const std::vector<array_ptr> &outputs, int nargout) {
+void show(const std::vector<array_ptr> &outputs, const options &o) {
   for (std::size_t k = 0; k < outputs.size(); k++)
     if (outputs[k])
-      write_out(stdout,
-                tools::display(output_name(k, nargout), outputs[k].get()));
+      write_out(stdout, tools::display(output_name(k, o.nargout, o.function),
+                                       outputs[k].get()));
 }
 
 bool write_hex(const std::string &file, const std::vector<array_ptr> &outputs) {
@@ -179,9 +218,57 @@ int call_failed(const std::string &message, const options &o) {
   return 1;
 }
 
-std::string plugin_file(const options &o, const char *argv0) {
-  if (!o.plugin_file.empty()) return o.plugin_file;
-  return tools::variant_plugin_file(tools::executable_dir(argv0), o.variant);
+std::string plugin_file(const options &o, const char *argv0,
+                        const std::string &function) {
+  if (!o.plugin_file.empty())
+    return function == o.function ? o.plugin_file
+                                  : tools::function_file(o.plugin_file, function);
+  return tools::variant_plugin_file(tools::executable_dir(argv0), o.variant,
+                                    function);
+}
+
+// The calls in the inputs: each function's plug-in is loaded when first
+// called and stays loaded for the run.
+class input_calls {
+ public:
+  input_calls(const options &o, const char *argv0) : o_(o), argv0_(argv0) {}
+
+  array_ptr operator()(const std::string &function,
+                       const std::vector<const mxArray *> &args) {
+    host::call_record record =
+        host::call(module(function).entry(), 1, args, o_.trace);
+    array_ptr out(record.outputs.empty() ? nullptr : record.outputs[0]);
+    if (record.failed) throw input_call_error(record.error);
+    if (!out) throw input_call_error(unassigned_message(function));
+    return out;
+  }
+
+ private:
+  const options &o_;
+  const char *argv0_;
+  std::map<std::string, std::unique_ptr<tools::plugin>> modules_;
+
+  tools::plugin &module(const std::string &function) {
+    std::unique_ptr<tools::plugin> &m = modules_[function];
+    if (!m) m = std::make_unique<tools::plugin>(plugin_file(o_, argv0_, function));
+    return *m;
+  }
+};
+
+tools::function_calls callable(std::function<array_ptr(
+                                   const std::string &, const std::vector<const mxArray *> &)>
+                                   call) {
+  return {std::vector<std::string>(std::begin(function_names), std::end(function_names)),
+          std::move(call)};
+}
+
+// Only reads the inputs: a call stands for a 0, as it is not made.
+void check_literals(const options &o) {
+  const tools::function_calls unmade =
+      callable([](const std::string &, const std::vector<const mxArray *> &) {
+        return array_ptr(host::make_scalar(0));
+      });
+  for (const std::string &text : o.inputs) tools::parse_literal(text, unmade);
 }
 
 // Whether this runner's build holds the variant's plug-in. The variants of
@@ -197,7 +284,7 @@ bool built_here(const std::string &variant) {
 int run(const options &o, char **argv) {
   const char *argv0 = argv[0];
   if (o.check_only) {
-    for (const std::string &text : o.inputs) tools::parse_literal(text);
+    check_literals(o);
     return 0;
   }
 #ifdef QV_OTHER_RUNNER
@@ -206,9 +293,15 @@ int run(const options &o, char **argv) {
 #endif
   host::set_alloc_limit(o.memory_limit);
   std::vector<array_ptr> inputs;
-  for (const std::string &text : o.inputs)
-    inputs.push_back(tools::parse_literal(text));
-  tools::plugin module(plugin_file(o, argv0));
+  input_calls calls(o, argv0);
+  const tools::function_calls in_inputs = callable(std::ref(calls));
+  try {
+    for (const std::string &text : o.inputs)
+      inputs.push_back(tools::parse_literal(text, in_inputs));
+  } catch (const input_call_error &e) {
+    return call_failed(e.what(), o);
+  }
+  tools::plugin module(plugin_file(o, argv0, o.function));
   std::vector<const mxArray *> prhs;
   for (const array_ptr &input : inputs) prhs.push_back(input.get());
 
@@ -219,10 +312,10 @@ int run(const options &o, char **argv) {
   if (record.failed) return call_failed(record.error, o);
   for (int k = 0; k < o.nargout; k++)
     if (!outputs[static_cast<std::size_t>(k)])
-      return call_failed(unassigned_message, o);
+      return call_failed(unassigned_message(o.function), o);
 
   if (o.hex_out.empty()) {
-    show(outputs, o.nargout);
+    show(outputs, o);
   } else if (!write_hex(o.hex_out, outputs)) {
     write_out(stderr, "quorvsum-run: cannot write " + o.hex_out + "\n");
     return 2;

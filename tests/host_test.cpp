@@ -1,5 +1,5 @@
-// The stand-in host: MATLAB's memory, ownership, printing and error rules as
-// a plug-in sees them through the mx and mex calls.
+// The stand-in host: MATLAB's memory, ownership, printing, text and error
+// rules as a plug-in sees them through the mx and mex calls.
 #include <gtest/gtest.h>
 #include <iconv.h>
 
@@ -31,6 +31,9 @@ mxArray *mxCreateDoubleMatrix_700(int m, int n, mxComplexity flag);
 void mxSetPr(mxArray *array, double *data);
 mxArray *mxCreateDoubleScalar(double value);
 mxArray *mxCreateScalarDouble(double value);
+bool mxIsChar(const mxArray *array);
+char *mxArrayToString(const mxArray *array);
+mxArray *mxCreateString(const char *text);
 int mexPrintf(const char *format, ...);
 void mexErrMsgTxt(const char *message);
 }
@@ -625,6 +628,206 @@ TEST(Inspection, SparseRejectsMalformedEntries) {
   EXPECT_EQ(host::live_blocks(), before);
 }
 
+// ------------------------------------------------------------------- text
+
+std::vector<std::uint16_t> units_of(const mxArray *a) {
+  const auto *p = static_cast<const std::uint16_t *>(host::real_data(a));
+  return p ? std::vector<std::uint16_t>(p, p + host::element_count(a))
+           : std::vector<std::uint16_t>();
+}
+
+// A char array of the caller's holding the code units, in storage order.
+mxArray *char_array(std::size_t m, std::size_t n, const std::vector<std::uint16_t> &units) {
+  mxArray *a = host::make_array(host::mx_class::char_, {m, n});
+  if (!units.empty()) std::memcpy(host::real_data(a), units.data(), units.size() * 2);
+  return a;
+}
+
+// UTF-8 text and the code units it stands for, both ways: what
+// mxCreateString makes of the text, and what mxArrayToString gives back.
+struct text_case {
+  const char *what;
+  std::string text;
+  std::vector<std::uint16_t> units;
+};
+
+const text_case round_trips[] = {
+    {"ASCII, one unit a byte", "-1.515625e+00", {'-', '1', '.', '5', '1', '5', '6', '2', '5', 'e', '+', '0', '0'}},
+    {"blanks and controls", " \t\n\x7f", {' ', '\t', '\n', 0x7f}},
+    {"two-byte boundaries", "\xc2\x80\xdf\xbf", {0x80, 0x7ff}},
+    {"three-byte boundaries", "\xe0\xa0\x80\xef\xbf\xbf", {0x800, 0xffff}},
+    {"Latin-2 letters", "\xc5\x91z", {0x151, 'z'}},
+    {"beyond 16 bits: a surrogate pair", "\xf0\x9f\x98\x80", {0xd83d, 0xde00}},
+    {"the last code point", "\xf4\x8f\xbf\xbf", {0xdbff, 0xdfff}},
+};
+
+void PrintTo(const text_case &c, std::ostream *os) { *os << c.what; }
+
+class text_round_trip : public ::testing::TestWithParam<text_case> {};
+
+TEST_P(text_round_trip, CreateStringAndArrayToStringAgree) {
+  const text_case &c = GetParam();
+  std::size_t before = host::live_blocks();
+  mxArray *made = nullptr;
+  std::string back;
+  call_record rec = in_call([&] {
+    made = mxCreateString(c.text.c_str());
+    char *text = mxArrayToString(made);
+    back = text;
+    mxFree(text);
+    EXPECT_TRUE(mxIsChar(made));
+    EXPECT_EQ(mxGetM(made), 1u);
+    EXPECT_EQ(mxGetN(made), c.units.size());
+    EXPECT_EQ(units_of(made), c.units);
+  });
+  ASSERT_FALSE(rec.failed) << rec.error;
+  EXPECT_EQ(back, c.text);
+  EXPECT_EQ(rec.left_blocks, 0u);
+  EXPECT_EQ(host::live_blocks(), before);  // the array went with the call
+  EXPECT_EQ(host::chars_from_utf8(c.text), c.units);
+  EXPECT_EQ(host::utf8_from_chars(c.units), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Text, text_round_trip, ::testing::ValuesIn(round_trips));
+
+// Text that does not map back: each byte that does not begin a well-formed
+// UTF-8 sequence is U+FFFD, and so is a unit that is half of no pair.
+const std::uint16_t bad = 0xfffd;
+const text_case bytes_in[] = {
+    {"a byte that is no UTF-8", "a\xff" "b", {'a', bad, 'b'}},
+    {"a continuation byte alone", "\x80", {bad}},
+    {"overlong two bytes", "\xc0\xaf", {bad, bad}},
+    {"overlong three bytes", "\xe0\x80\xaf", {bad, bad, bad}},
+    {"an encoded surrogate", "\xed\xa0\x80", {bad, bad, bad}},
+    {"past U+10FFFF", "\xf4\x90\x80\x80", {bad, bad, bad, bad}},
+    {"cut short at the end", "\xe2\x82", {bad, bad}},
+    {"cut short by a letter", "\xe2\x82" "A", {bad, bad, 'A'}},
+};
+const text_case units_in[] = {
+    {"a high surrogate alone", "\xef\xbf\xbd", {0xd800}},
+    {"a pair in the wrong order", "\xef\xbf\xbd\xef\xbf\xbd", {0xdc00, 0xd800}},
+    {"a high surrogate before a letter", "\xef\xbf\xbd" "A", {0xd83d, 'A'}},
+};
+
+TEST(Text, IllFormedTextBecomesReplacementCharacters) {
+  for (const text_case &c : bytes_in) {
+    call_record rec = in_call([&] { EXPECT_EQ(units_of(mxCreateString(c.text.c_str())), c.units) << c.what; });
+    EXPECT_FALSE(rec.failed) << c.what;
+  }
+  for (const text_case &c : units_in) {
+    mxArray *a = char_array(1, c.units.size(), c.units);
+    std::string back;
+    call_record rec = in_call([&] { back = mxArrayToString(a); });
+    EXPECT_FALSE(rec.failed) << c.what;
+    EXPECT_EQ(back, c.text) << c.what;
+    host::destroy_array(a);
+  }
+}
+
+TEST(Text, EmptyTextIsZeroByZeroAndEmptyCharIsTheEmptyString) {
+  mxArray *row = char_array(1, 0, {}), *column = char_array(0, 3, {});
+  std::string from_row = "x", from_column = "x";
+  call_record rec = in_call([&] {
+    mxArray *made = mxCreateString("");
+    EXPECT_TRUE(mxIsChar(made));
+    EXPECT_EQ(host::dims_of(made), (std::vector<std::size_t>{0, 0}));
+    char *text = mxArrayToString(made);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text[0], '\0');
+    from_row = mxArrayToString(row);
+    from_column = mxArrayToString(column);
+  });
+  EXPECT_FALSE(rec.failed);
+  EXPECT_EQ(from_row, "");
+  EXPECT_EQ(from_column, "");
+  EXPECT_EQ(rec.left_blocks, 3u);  // one byte each, reclaimed
+  EXPECT_EQ(rec.left_bytes, 3u);
+  host::destroy_array(row);
+  host::destroy_array(column);
+}
+
+TEST(Text, OnlyCharArraysAreTextAndOthersGiveNullWithoutABlock) {
+  // uint16 has the size of char's units; an empty char array is still char.
+  std::vector<mxArray *> others = {
+      host::make_row({65, 66}), host::make_array(host::mx_class::uint16, {1, 2}),
+      host::make_array(host::mx_class::logical, {1, 1}), host::make_array(host::mx_class::int8, {0, 0})};
+  mxArray *empty_char = char_array(0, 0, {});
+  call_record rec = in_call([&] {
+    std::size_t blocks = host::live_blocks();
+    for (mxArray *a : others) {
+      EXPECT_FALSE(mxIsChar(a));
+      EXPECT_EQ(mxArrayToString(a), nullptr);
+    }
+    EXPECT_EQ(host::live_blocks(), blocks);
+    EXPECT_TRUE(mxIsChar(empty_char));
+  });
+  EXPECT_FALSE(rec.failed);
+  EXPECT_EQ(rec.left_blocks, 0u);
+  for (mxArray *a : others) host::destroy_array(a);
+  host::destroy_array(empty_char);
+}
+
+// MATLAB reads a char matrix in storage order, column after column.
+TEST(Text, CharMatrixReadsColumnByColumn) {
+  mxArray *a = char_array(2, 3, {'a', 'd', 'b', 'e', 'c', 'f'});  // rows "abc", "def"
+  std::string text;
+  in_call([&] { text = mxArrayToString(a); });
+  EXPECT_EQ(text, "adbecf");
+  EXPECT_EQ(host::string_of(a), "adbecf");
+  host::destroy_array(a);
+}
+
+void string_of_input_left_behind(int, mxArray *plhs[], int, const mxArray *prhs[]) {
+  char *text = mxArrayToString(prhs[0]);  // not freed: the host reclaims it
+  plhs[0] = mxCreateString(text);
+}
+
+void strings_then_error(int, mxArray *plhs[], int, const mxArray *prhs[]) {
+  plhs[0] = mxCreateString(mxArrayToString(prhs[0]));
+  mxArrayToString(plhs[0]);
+  mexErrMsgTxt("after the strings");
+}
+
+TEST(Text, UnfreedStringsAreReclaimedAndOutputsAreTheCallers) {
+  mxArray *input = host::make_string("quorv");
+  std::size_t before = host::live_blocks(), before_bytes = host::live_bytes();
+  call_record rec = host::call(string_of_input_left_behind, 1, {input});
+  ASSERT_FALSE(rec.failed) << rec.error;
+  EXPECT_EQ(rec.left_blocks, 1u);
+  EXPECT_EQ(rec.left_bytes, 6u);  // "quorv" and its terminator
+  ASSERT_EQ(rec.outputs.size(), 1u);
+  EXPECT_EQ(host::class_of(rec.outputs[0]), host::mx_class::char_);
+  EXPECT_EQ(host::string_of(rec.outputs[0]), "quorv");
+  EXPECT_EQ(host::live_blocks(), before + 1);  // the output's data alone
+  destroy_all(rec);
+  EXPECT_EQ(host::live_blocks(), before);
+
+  rec = host::call(strings_then_error, 1, {input});
+  EXPECT_TRUE(rec.failed);
+  EXPECT_EQ(rec.error, "after the strings");
+  EXPECT_EQ(host::live_blocks(), before);
+  EXPECT_EQ(host::live_bytes(), before_bytes);
+  host::destroy_array(input);
+}
+
+TEST_F(OutOfMemory, ArrayToStringCountsItsBlockAndEndsTheCallWhenRefused) {
+  mxArray *text = host::make_string(std::string(100, 'x'));
+  std::size_t before = host::live_blocks();
+  for (std::size_t limit : {100u, 101u}) {  // the terminator needs a byte
+    host::set_alloc_limit(limit);
+    bool after = false;
+    call_record rec = in_call([&] {
+      mxArrayToString(text);
+      after = true;
+    });
+    EXPECT_EQ(rec.failed, limit == 100) << limit;
+    EXPECT_EQ(after, limit == 101) << limit;
+    EXPECT_EQ(rec.error, limit == 100 ? host::out_of_memory_message : "") << limit;
+    EXPECT_EQ(host::live_blocks(), before) << limit;
+  }
+  host::destroy_array(text);
+}
+
 // ------------------------------------- misuse the host stops loudly
 
 void returns_its_input(int, mxArray *plhs[], int, const mxArray *prhs[]) {
@@ -655,6 +858,8 @@ TEST(MisuseDeathTest, AbortsWithADiagnostic) {
                "mxFree: .* did not create");
   EXPECT_DEATH(mxCalloc(1, 1), "mxCalloc called outside a MEX call");
   EXPECT_DEATH(mexErrMsgTxt("x"), "mexErrMsgTxt called outside a MEX call");
+  EXPECT_DEATH(mxArrayToString(input), "mxArrayToString called outside a MEX call");
+  EXPECT_DEATH(in_call([] { mxCreateString(nullptr); }), "mxCreateString: null text");
   EXPECT_DEATH(in_call([] {
                  mxArray *a = mxCreateDoubleMatrix(1, 1, mxREAL);
                  mxArray *b = mxCreateDoubleMatrix(1, 1, mxREAL);

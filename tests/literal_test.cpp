@@ -1,8 +1,10 @@
 // The runner's MATLAB-style literals: class, size, flags and the exact bits
-// of every element, and the text that is refused.
+// of every element, the text that is refused, and calls of the caller's
+// functions inside a literal.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -215,6 +217,76 @@ TEST(LiteralError, NamesTheTextAndTheColumn) {
   } catch (const tools::literal_error &e) {
     EXPECT_STREQ(e.what(), "bad literal \"[1 2\": expected ']' at column 5");
   }
+}
+
+// ---- calls of the caller's functions
+
+// Functions for the parser to call: "twice" doubles a double array, "text"
+// gives a char row of its argument's text, "holed" a sparse array, "fails"
+// throws. Every call is logged with its first argument's elements.
+struct call_log {
+  std::vector<std::string> calls;
+
+  tools::function_calls functions() {
+    return {{"twice", "text", "holed", "fails"},
+            [this](const std::string &name, const std::vector<const mxArray *> &args) {
+              std::vector<double> first = args.empty() ? std::vector<double>() : host::doubles_of(args[0]);
+              std::string entry = name + "(";
+              for (double x : first) entry += std::to_string(static_cast<int>(x)) + " ";
+              calls.push_back(entry + std::to_string(args.size()) + ")");
+              if (name == "fails") throw std::domain_error("the call failed");
+              if (name == "holed") return tools::array_ptr(host::make_sparse(1, 2, {0}, {1}, {5}));
+              if (name == "text") return tools::array_ptr(host::make_string("ab"));
+              for (double &x : first) x *= 2;
+              return tools::array_ptr(host::make_row(first));
+            }};
+  }
+};
+
+TEST(LiteralCall, TheOutputIsAValueLikeAnyOther) {
+  struct call_case {
+    const char *text;
+    mx_class cls;
+    std::vector<std::size_t> dims;
+    const char *bits;
+    std::vector<std::string> calls;  // in the order made
+  };
+  const call_case cases[] = {
+      {"twice([1 2])", mx_class::double_, {1, 2}, "4000000000000000 4010000000000000", {"twice(1 2 1)"}},
+      {"int8(twice(1.5))", mx_class::int8, {1, 1}, "03", {"twice(1 1)"}},
+      {"twice(twice(1), 7)", mx_class::double_, {1, 1}, "4010000000000000", {"twice(1 1)", "twice(2 2)"}},
+      {"complex(twice(1), twice(3))", mx_class::double_, {1, 1}, "4000000000000000 4018000000000000",
+       {"twice(1 1)", "twice(3 1)"}},
+      {"text()", mx_class::char_, {1, 2}, "0061 0062", {"text(0)"}},
+      {"hex2num(text())", mx_class::double_, {1, 1}, "ab00000000000000", {"text(0)"}},
+  };
+  for (const call_case &c : cases) {
+    call_log log;
+    std::size_t before = host::live_blocks();
+    {
+      tools::array_ptr a = parse_literal(c.text, log.functions());
+      EXPECT_EQ(host::class_of(a.get()), c.cls) << c.text;
+      EXPECT_EQ(host::dims_of(a.get()), c.dims) << c.text;
+      EXPECT_EQ(tools::hex_line(a.get()), c.bits) << c.text;
+    }
+    EXPECT_EQ(log.calls, c.calls) << c.text;
+    EXPECT_EQ(host::live_blocks(), before) << c.text;  // arguments and outputs freed
+  }
+}
+
+TEST(LiteralCall, OnlyTheCallersFunctionsAndFullOutputs) {
+  call_log log;
+  EXPECT_THROW(parse_literal("twice(1)"), tools::literal_error);  // no functions given
+  EXPECT_THROW(parse_literal("thrice(1)", log.functions()), tools::literal_error);
+  EXPECT_THROW(parse_literal("twice(1", log.functions()), tools::literal_error);
+  EXPECT_THROW(parse_literal("holed()", log.functions()), tools::literal_error);
+  try {
+    parse_literal("twice(fails(3))", log.functions());
+    FAIL() << "no error";
+  } catch (const std::domain_error &e) {  // passed on as it was thrown
+    EXPECT_STREQ(e.what(), "the call failed");
+  }
+  EXPECT_EQ(log.calls, (std::vector<std::string>{"holed(0)", "fails(3 1)"}));
 }
 
 }  // namespace

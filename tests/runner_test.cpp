@@ -1,9 +1,12 @@
 // The runner: Octave's display of its outputs, and the program itself run
-// as a subprocess (exit status, stderr, stdout, the --hex-out file, variants).
+// as a subprocess (exit status, stderr, stdout, the --hex-out file, variants,
+// the functions it calls and the calls inside its inputs).
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -19,6 +22,7 @@
 
 #include "display.h"
 #include "literal.h"
+#include "plugin.h"
 
 namespace {
 
@@ -96,6 +100,10 @@ const display_case display_cases[] = {
     // empty
     {"[]", "r = [](0x0)\n"},
     {"zeros(1,0)", "r = [](1x0)\n"},
+    // text: a row on the name's line, none at all too
+    {"'-1.515625e+00'", "r = -1.515625e+00\n"},
+    {"' a b '", "r =  a b \n"},
+    {"''", "r = \n"},
 };
 
 void PrintTo(const display_case &c, std::ostream *os) { *os << c.literal; }
@@ -108,6 +116,28 @@ TEST_P(octave_display, MatchesOctave) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Display, octave_display, ::testing::ValuesIn(display_cases));
+
+// Char arrays no literal makes: rows of their own, and UTF-8 for the code
+// units beyond ASCII.
+TEST(Display, CharArraysShowTheirRowsAsText) {
+  struct char_case {
+    std::size_t m, n;
+    std::vector<std::uint16_t> units;  // storage order
+    const char *octave;
+  };
+  const char_case cases[] = {
+      {2, 2, {'a', 'c', 'b', 'd'}, "s =\n\nab\ncd\n\n"},
+      {3, 0, {}, "s =\n\n\n\n\n\n"},
+      {0, 3, {}, "s = \n"},
+      {1, 2, {0x151, 0x20ac}, "s = \xc5\x91\xe2\x82\xac\n"},
+  };
+  for (const char_case &c : cases) {
+    tools::array_ptr a(host::make_array(host::mx_class::char_, {c.m, c.n}));
+    if (!c.units.empty())
+      std::memcpy(host::real_data(a.get()), c.units.data(), 2 * c.units.size());
+    EXPECT_EQ(tools::display("s", a.get()), c.octave) << c.m << "x" << c.n;
+  }
+}
 
 struct hex_case {
   const char *literal;
@@ -361,6 +391,132 @@ TEST_F(runner, EachVariantLoadsItsOwnPlugin) {
   }
   EXPECT_GE(traces.size(), 3u);  // the two dll builds print alike
   EXPECT_EQ(with_inputs({}).out, with_inputs({"--variant", "mexw32"}).out);
+}
+
+// ---- quorv2str and str2quorv, and calls inside the inputs
+
+struct function_case {
+  const char *name;
+  std::vector<std::string> args;
+  int status;
+  const char *out;
+  const char *err;
+};
+
+const char q2s_usage[] =
+    "quorv2str: usage is s = quorv2str(q, mant_length) or s = quorv2str(q, mant_length, digits)\n";
+const char point_one_sum[] = "quorvsum(str2quorv('0.1', 22, 5), str2quorv('0.2', 22, 5))";
+
+// 1.515625 = 1.100001 in binary: at L = 4, N = 2 it is [12 2] * 2^-3.
+const function_case function_cases[] = {
+    {"exact value", {"--function", "quorv2str", "[1.5 0.25]", "4"}, 0, "s = 1.515625\n", ""},
+    {"exact integer", {"--function=quorv2str", "[-3 0]", "22"}, 0, "s = -3\n", ""},
+    {"digits", {"--function", "quorv2str", "[1.5 0.25]", "4", "7"}, 0, "s = 1.515625e+00\n", ""},
+    {"zero to digits", {"--function", "quorv2str", "[0 0]", "22", "4"}, 0, "s = 0.000e+00\n", ""},
+    {"infinities of both signs", {"--function", "quorv2str", "[Inf -Inf]", "22"}, 0, "s = NaN\n", ""},
+    {"no output asked for", {"--function", "quorv2str", "--nargout", "0", "[1.5 0.25]", "4"}, 0,
+     "ans = 1.515625\n", ""},
+    {"parsed", {"--function", "str2quorv", "'1.515625'", "4", "2"}, 0,
+     "q =\n\n   1.5000   0.2500\n\n", ""},
+    {"parsed negative", {"--function", "str2quorv", "' -3 '", "22", "2"}, 0, "q =\n\n  -3   0\n\n", ""},
+    {"a call in an input", {"--function", "quorv2str", "str2quorv('1.515625', 4, 2)", "4"}, 0,
+     "s = 1.515625\n", ""},
+    {"calls in calls", {"--function", "quorv2str", point_one_sum, "22", "30"}, 0,
+     "s = 3.00000000000000000000000000000e-01\n", ""},
+    {"a call in quorvsum's input", {"str2quorv('1.515625', 4, 2)", "[0.25 0]", "4", "2"}, 0,
+     "r =\n\n   1.7500   0.2500        0        0\n\n", ""},
+    {"the function's error", {"--function", "quorv2str", "[1.5 0.25]"}, 1, "", q2s_usage},
+    {"more outputs than one", {"--function", "quorv2str", "--nargout", "2", "[1.5 0.25]", "4"}, 1, "",
+     q2s_usage},
+    {"an error in an input's call",
+     {"--function", "quorv2str", "quorvsum(str2quorv('0.1x', 22, 5), [1 0 0 0 0])", "22"}, 1, "",
+     "str2quorv: '0.1x' is not a decimal number\n"},
+    {"a call read, not made", {"--check-literals", "str2quorv('0.1x', 22, 5)"}, 0, "", ""},
+    {"a bad literal in a call", {"--check-literals", "str2quorv('0.1', 22, 5"}, 2, "", nullptr},
+    {"unknown function", {"--function", "quorvprod", "1"}, 2, "", nullptr},
+};
+
+void PrintTo(const function_case &c, std::ostream *os) { *os << c.name; }
+
+class runner_function : public runner, public ::testing::WithParamInterface<function_case> {};
+
+TEST_P(runner_function, PrintsWhatTheFunctionGives) {
+  const function_case &c = GetParam();
+  std::vector<std::string> args = {"--variant", "mexw64"};
+  args.insert(args.end(), c.args.begin(), c.args.end());
+  outcome o = run(args);
+  EXPECT_EQ(o.status, c.status) << o.err;
+  EXPECT_EQ(o.out, c.out);
+  if (c.err) {
+    EXPECT_EQ(o.err, c.err);
+  } else {
+    EXPECT_NE(o.err.find("usage: quorvsum-run"), std::string::npos) << o.err;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Runner, runner_function, ::testing::ValuesIn(function_cases));
+
+TEST_F(runner, AnErrorInAnInputsCallLeavesNoOutputFile) {
+  std::ofstream(file("out.hex")) << "stale\n";
+  outcome o = run({"--function", "quorv2str", "--hex-out", file("out.hex").string(),
+                   "str2quorv('', 22, 5)", "22"});
+  EXPECT_EQ(o.status, 1);
+  EXPECT_EQ(o.err, "str2quorv: '' is not a decimal number\n");
+  EXPECT_FALSE(fs::exists(file("out.hex")));
+}
+
+// The decimal functions read and give the same in every build; each build's
+// own plug-ins are found by --variant, and by --plugin beside the file.
+TEST_F(runner, EachVariantCallsItsOwnDecimalPlugins) {
+  const std::vector<std::string> call = {"--function", "quorv2str", point_one_sum, "22"};
+  auto with_call = [&](std::vector<std::string> options) {
+    options.insert(options.end(), call.begin(), call.end());
+    return run(options);
+  };
+  const outcome expected = with_call({"--variant", "mexw64"});
+  ASSERT_EQ(expected.status, 0) << expected.err;
+  EXPECT_EQ(expected.out.compare(0, 8, "s = 0.29"), 0) << expected.out;
+  std::istringstream all(QV_ALL_VARIANTS);
+  for (std::string variant; std::getline(all, variant, ',');) {
+    outcome chosen = with_call({"--variant", variant});
+    EXPECT_EQ(chosen.status, 0) << variant << ": " << chosen.err;
+    EXPECT_EQ(chosen.out, expected.out) << variant;
+  }
+  for (const auto &[variant, quorvsum_file] : plugin_files()) {
+    outcome loaded = with_call({"--plugin", tools::function_file(quorvsum_file, "quorv2str")});
+    EXPECT_EQ(loaded.status, 0) << variant << ": " << loaded.err;
+    EXPECT_EQ(loaded.out, expected.out) << variant;
+  }
+}
+
+TEST_F(runner, QuorvsumIsTheDefaultFunction) {
+  const outcome plain = run({"--nargout", "2", a5, b5});
+  const outcome named = run({"--function", "quorvsum", "--nargout", "2", a5, b5});
+  ASSERT_EQ(plain.status, 0) << plain.err;
+  EXPECT_EQ(named.out, plain.out);
+  EXPECT_EQ(named.err, "");
+}
+
+struct file_case {
+  const char *file, *function, *beside;
+};
+
+TEST(PluginFiles, AnotherFunctionIsTheFileWithItsStem) {
+  const file_case cases[] = {
+      {"bin/../plugins/mexw64/quorvsum.so", "quorv2str", "bin/../plugins/mexw64/quorv2str.so"},
+      {"out/win32/plugins/mexw32/quorvsum.mexw32", "str2quorv", "out/win32/plugins/mexw32/str2quorv.mexw32"},
+      {"quorvsum.dll", "quorv2str", "quorv2str.dll"},
+      {"C:\\deliverables\\x64\\quorvsum.mexw64", "quorv2str", "C:\\deliverables\\x64\\quorv2str.mexw64"},
+      {"a.b/quorvsum", "str2quorv", "a.b/str2quorv"},
+      {"a.b/quorvsum.debug.so", "str2quorv", "a.b/str2quorv.debug.so"},
+  };
+  for (const file_case &c : cases) EXPECT_EQ(tools::function_file(c.file, c.function), c.beside) << c.file;
+#ifndef _WIN32
+  EXPECT_EQ(tools::variant_plugin_file("bin", "mexw64", "str2quorv"), "bin/../plugins/mexw64/str2quorv.so");
+  EXPECT_EQ(tools::variant_plugin_file("bin", "mexw64"), "bin/../plugins/mexw64/quorvsum.so");
+#else
+  EXPECT_EQ(tools::variant_plugin_file("bin", "mexw32", "str2quorv"), "bin/../plugins/mexw32/str2quorv.mexw32");
+#endif
 }
 
 }  // namespace
