@@ -16,12 +16,23 @@ static bool check_text(const mxArray *input) {
   return false;
 }
 
+// Bytes of the first max_chars characters of UTF-8 text.
+static size_t quoted_bytes(const char *text, size_t length, size_t max_chars) {
+  size_t bytes = 0;
+  for (size_t chars = 0; bytes < length; bytes++) {
+    const bool starts_char = (static_cast<unsigned char>(text[bytes]) & 0xC0) != 0x80;
+    if (starts_char && chars++ == max_chars) break;
+  }
+  return bytes;
+}
+
 // The refusal of text that is no number, quoting at most 40 characters;
 // the text's block is released first.
 static void refuse_text(char *text, size_t length) {
-  static char message[128];
-  snprintf(message, sizeof message, "str2quorv: '%.40s%s' is not a decimal number", text,
-           length > 40 ? "..." : "");
+  static char message[256];
+  const size_t quoted = quoted_bytes(text, length, 40);
+  snprintf(message, sizeof message, "str2quorv: '%.*s%s' is not a decimal number",
+           static_cast<int>(quoted), text, quoted < length ? "..." : "");
   mxFree(text);
   mexErrMsgTxt(message);
 }
@@ -39,7 +50,11 @@ void str2quorv_function(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs
   char *text = mxArrayToString(prhs[0]);
   const size_t length = std::strlen(text);
   decimal_text number;
-  if (!parse_decimal(text, length, &number)) return refuse_text(text, length);
+  // A number is ASCII, one byte a character: a shorter text held a NUL,
+  // a longer one other characters, and neither is a number.
+  const size_t characters = mxGetM(prhs[0]) * mxGetN(prhs[0]);
+  if (length != characters || !parse_decimal(text, length, &number))
+    return refuse_text(text, length);
   mxArray *out = mxCreateDoubleMatrix(1, elem_count, mxREAL);
   nearest_quorvin(number, mant_length, elem_count, mxGetPr(out));
   mxFree(text);
