@@ -1,24 +1,30 @@
 function build_quorvsum(outdir)
-% BUILD_QUORVSUM  Builds the quorvsum MEX file with the host's own mex command.
+% BUILD_QUORVSUM  Builds the MEX files quorvsum, quorv2str and str2quorv with
+% the host's own mex command, each with its help text beside it.
 %
 %   build_quorvsum          builds into the current folder
 %   build_quorvsum(OUTDIR)  builds into OUTDIR
 %
 %   The variant follows the host (quorvsum_build_variant):
-%     Octave                     octave, as quorvsum.mex
-%     MATLAB on Windows, 32-bit  mexw32, as quorvsum.mexw32
-%     MATLAB on Windows, 64-bit  mexw64, as quorvsum.mexw64
+%     Octave                     octave, as quorvsum.mex, ...
+%     MATLAB on Windows, 32-bit  mexw32, as quorvsum.mexw32, ...
+%     MATLAB on Windows, 64-bit  mexw64, as quorvsum.mexw64, ...
 %     MATLAB elsewhere           matlab-unix: the current normalizer with
 %                                IEEE comparisons of NaN, and UTF-8 text
 %   MATLAB builds use the interface of 32-bit int sizes the code is written
 %   against (-compatibleArrayDims).
 %
 %   All take the interface from the host's own mex.h. The switches and the
-%   text encoding come from build/variants.txt and the sources from
-%   src/sources.txt, the lists the CMake builds read, so that every build
-%   stays alike. The trace texts are UTF-8 in the sources and are compiled
-%   into the variant's encoding: Windows-1250 bytes for Windows, UTF-8
-%   elsewhere.
+%   text encoding come from build/variants.txt, and the functions and their
+%   sources from src/sources.txt, the lists the CMake builds read, so that
+%   every build stays alike. The trace texts are UTF-8 in the sources and
+%   are compiled into the variant's encoding: Windows-1250 bytes for
+%   Windows, UTF-8 elsewhere.
+%
+%   quorv2str and str2quorv need Boost's headers (Debian: libboost-dev).
+%   Where the compiler does not find them itself, set the environment
+%   variable BOOST_INCLUDEDIR (or BOOST_ROOT) to the folder that holds the
+%   folder boost.
 
   if nargin < 1
     outdir = pwd;
@@ -29,7 +35,8 @@ function build_quorvsum(outdir)
   [~, row] = quorvsum_build_variant(host_platform(in_octave), pointer_bits());
 
   defines = [{'QV_HOST_SDK_MEX_H=1'}, strsplit(row.switches)];
-  args = [strcat('-D', defines), {['-I' src]}, plugin_sources(src)];
+  args = [strcat('-D', defines), {['-I' src]}, boost_include()];
+  [names, sources] = plugin_sources(src);
 
   if in_octave
     % mkoctfile's CXXFLAGS from the environment replace its defaults: keep
@@ -38,10 +45,17 @@ function build_quorvsum(outdir)
     old = getenv('CXXFLAGS');
     setenv('CXXFLAGS', [strtrim(defaults) ' -std=c++17 -ffp-contract=off ' gcc_charset(row.text)]);
     cleanup = onCleanup(@() restore_cxxflags(old));
-    mex('-o', fullfile(outdir, 'quorvsum.mex'), args{:});
-  else
-    mex('-compatibleArrayDims', compiler_flags(row.text), '-outdir', outdir, ...
-        '-output', 'quorvsum', args{:});
+  end
+  for k = 1:numel(names)
+    name = names{k};
+    if in_octave
+      mex('-o', fullfile(outdir, [name '.mex']), args{:}, sources{k}{:});
+    else
+      mex('-compatibleArrayDims', compiler_flags(row.text), '-outdir', outdir, ...
+          '-output', name, args{:}, sources{k}{:});
+    end
+    write_help(fullfile(src, 'gateway', [name '.m']), fullfile(outdir, [name '.m']), ...
+               fullfile(fileparts(here), 'VERSION'));
   end
 end
 
@@ -77,12 +91,57 @@ function restore_cxxflags(old)
   end
 end
 
-% The plug-in's source files, from src/sources.txt.
-function files = plugin_sources(src)
+% The functions of src/sources.txt, in the order of their first file
+% (quorvsum first), and the source files of each: a line is a file, then
+% the functions it goes into.
+function [names, sources] = plugin_sources(src)
   lines = strtrim(strsplit(fileread(fullfile(src, 'sources.txt')), sprintf('\n')));
   lines = lines(~cellfun(@isempty, lines));
-  names = lines(~strncmp(lines, '#', 1));
-  files = cellfun(@(name) fullfile(src, name), names, 'UniformOutput', false);
+  lines = lines(~strncmp(lines, '#', 1));
+  names = {};
+  sources = {};
+  for k = 1:numel(lines)
+    cells = strsplit(lines{k});
+    file = fullfile(src, cells{1});
+    for fn = cells(2:end)
+      at = find(strcmp(names, fn{1}));
+      if isempty(at)
+        names{end+1} = fn{1};
+        sources{end+1} = {};
+        at = numel(names);
+      end
+      sources{at}{end+1} = file;
+    end
+  end
+end
+
+% -I for Boost's headers where the environment names their folder; none
+% where the compiler is to find them itself.
+function flags = boost_include()
+  flags = {};
+  for name = {'BOOST_INCLUDEDIR', 'BOOST_ROOT'}
+    folder = getenv(name{1});
+    if ~isempty(folder)
+      flags = {['-I' folder]};
+      return;
+    end
+  end
+end
+
+% The help text of a function, with the version of VERSION in it; the
+% source's own folder is left as it is.
+function write_help(from, to, version_file)
+  if strcmp(fileparts(from), fileparts(to))
+    return;
+  end
+  version = strtrim(fileread(version_file));
+  text = strrep(fileread(from), '@QUORVSUM_VERSION@', version);
+  fid = fopen(to, 'w');
+  if fid < 0
+    error('build_quorvsum:help', 'cannot write %s', to);
+  end
+  fwrite(fid, text, 'char');
+  fclose(fid);
 end
 
 % GCC's option for the variant's text encoding.

@@ -1,7 +1,9 @@
-# The plug-in for GNU Octave: octave/quorvsum.mex in the build folder, made
-# by mkoctfile --mex from the plug-in's sources with the "octave" switches,
-# and the help text quorvsum.m beside it (Octave takes a function's help
-# from the .m file next to its .mex).
+# The plug-ins for GNU Octave: octave/<function>.mex in the build folder
+# for each function of src/sources.txt (quorvsum, quorv2str, str2quorv),
+# made by mkoctfile --mex from that function's sources with the "octave"
+# switches, and the help text <function>.m beside each (Octave takes a
+# function's help from the .m file next to its .mex). The target
+# quorvsum_octave builds them all.
 #
 # Included from the top-level CMakeLists.txt after src/, whose sources it
 # compiles, and before tests/, whose Octave tests look for quorvsum_octave.
@@ -16,19 +18,16 @@ option(QUORVSUM_OCTAVE "Build the plug-in for GNU Octave (needs mkoctfile)"
        ${quorvsum_octave_default})
 
 if(NOT QUORVSUM_MKOCTFILE)
-  message(STATUS "Octave plug-in: mkoctfile not found, skipped "
+  message(STATUS "Octave plug-ins: mkoctfile not found, skipped "
                  "(Debian: octave-dev)")
   return()
 endif()
 if(NOT QUORVSUM_OCTAVE)
-  message(STATUS "Octave plug-in: off")
+  message(STATUS "Octave plug-ins: off")
   return()
 endif()
 
 set(QUORVSUM_OCTAVE_DIR ${CMAKE_BINARY_DIR}/octave)
-set(quorvsum_octave_mex ${QUORVSUM_OCTAVE_DIR}/quorvsum.mex)
-set(quorvsum_octave_help ${QUORVSUM_OCTAVE_DIR}/quorvsum.m)
-
 # mkoctfile takes the compiler flags from CXXFLAGS in its environment, and
 # that replaces its own defaults: keep those, then add the project's warning
 # set (with -Werror when asked) and -ffp-contract=off, the language level,
@@ -46,6 +45,11 @@ list(JOIN quorvsum_warning_options " " quorvsum_warning_options)
 quorvsum_variant_charset(octave quorvsum_octave_charset)
 string(APPEND quorvsum_octave_cxxflags
        " -std=c++17 ${quorvsum_warning_options} ${quorvsum_octave_charset}")
+# Boost's headers (the decimal conversions) are in the compiler's own
+# folder on Debian; elsewhere they are named, as system headers.
+if(NOT QUORVSUM_BOOST_INCLUDE_DIR IN_LIST CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES)
+  string(APPEND quorvsum_octave_cxxflags " -isystem ${QUORVSUM_BOOST_INCLUDE_DIR}")
+endif()
 
 # Octave's own mex.h declares the interface.
 quorvsum_variant_definitions(octave quorvsum_octave_defs)
@@ -62,21 +66,27 @@ file(CONFIGURE OUTPUT ${quorvsum_octave_stamp}
      CONTENT "${quorvsum_octave_cxxflags}\n${quorvsum_octave_defs}\n"
      @ONLY)
 
-add_custom_command(
-  OUTPUT ${quorvsum_octave_mex}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${QUORVSUM_OCTAVE_DIR}
-  COMMAND ${CMAKE_COMMAND} -E env "CXXFLAGS=${quorvsum_octave_cxxflags}"
-          ${QUORVSUM_MKOCTFILE} --mex -o ${quorvsum_octave_mex}
-          -I${CMAKE_SOURCE_DIR}/src ${quorvsum_octave_defs}
-          ${QUORVSUM_PLUGIN_SOURCES}
-  DEPENDS ${QUORVSUM_PLUGIN_SOURCES} ${quorvsum_octave_headers}
-          ${quorvsum_octave_stamp}
-  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-  COMMENT "Building the Octave plug-in octave/quorvsum.mex"
-  VERBATIM)
+set(quorvsum_octave_files "")
+foreach(fn IN LISTS QUORVSUM_FUNCTIONS)
+  set(mex ${QUORVSUM_OCTAVE_DIR}/${fn}.mex)
+  add_custom_command(
+    OUTPUT ${mex}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${QUORVSUM_OCTAVE_DIR}
+    COMMAND ${CMAKE_COMMAND} -E env "CXXFLAGS=${quorvsum_octave_cxxflags}"
+            ${QUORVSUM_MKOCTFILE} --mex -o ${mex}
+            -I${CMAKE_SOURCE_DIR}/src ${quorvsum_octave_defs}
+            ${QUORVSUM_${fn}_SOURCES}
+    DEPENDS ${QUORVSUM_${fn}_SOURCES} ${quorvsum_octave_headers}
+            ${quorvsum_octave_stamp}
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+    COMMENT "Building the Octave plug-in octave/${fn}.mex"
+    VERBATIM)
+  list(APPEND quorvsum_octave_files ${mex})
 
-# The help text, with the version of VERSION in it.
-configure_file(${CMAKE_SOURCE_DIR}/src/gateway/quorvsum.m ${quorvsum_octave_help} @ONLY)
+  # The help text, with the version of VERSION in it.
+  configure_file(${CMAKE_SOURCE_DIR}/src/gateway/${fn}.m ${QUORVSUM_OCTAVE_DIR}/${fn}.m @ONLY)
+endforeach()
 
-add_custom_target(quorvsum_octave ALL DEPENDS ${quorvsum_octave_mex})
-message(STATUS "Octave plug-in: ${quorvsum_octave_mex}")
+add_custom_target(quorvsum_octave ALL DEPENDS ${quorvsum_octave_files})
+list(JOIN QUORVSUM_FUNCTIONS ", " quorvsum_octave_names)
+message(STATUS "Octave plug-ins: ${quorvsum_octave_names} in ${QUORVSUM_OCTAVE_DIR}")

@@ -1,20 +1,27 @@
-# quorvsum_add_deliverable(VARIANT ENTRY RC FILE): the Windows plug-in of a
-# variant, plugins/VARIANT/FILE, exporting its entry only, as ENTRY,
-# importing its host calls from libmx.dll and libmex.dll, with the resource
-# script RC (or none).
+# quorvsum_add_deliverable(FUNCTION VARIANT ENTRY RC FILE): the Windows
+# plug-in of a function (quorvsum, quorv2str, str2quorv) in a variant,
+# plugins/VARIANT/FILE, made from exactly that function's objects
+# (src/sources.txt), exporting its entry only, as ENTRY, importing its host
+# calls from libmx.dll and libmex.dll, with the resource script RC (or
+# none). Every function of a variant gets the variant's entry name and
+# resources: they are what the host generation it is built for looks for.
 #
 # The entry is declared dllexport in mex_api.h, which on 32-bit Windows
-# would export it under its plain name beside ENTRY. So the variant's code is
-# linked from an archive whose export directives (.drectve) are removed,
+# would export it under its plain name beside ENTRY. So the function's code
+# is linked from an archive whose export directives (.drectve) are removed,
 # and the export table comes from a .def file alone.
-function(quorvsum_add_deliverable variant entry rc file)
-  set(code quorvsum_code_${variant})
-  add_library(${code} STATIC $<TARGET_OBJECTS:quorvsum_objects_${variant}>)
+function(quorvsum_add_deliverable fn variant entry rc file)
+  # quorvsum_<variant> and quorvsum_code_<variant>, as before the other
+  # functions came.
+  set(target ${fn}_${variant})
+  set(code ${fn}_code_${variant})
+  quorvsum_function_objects(${fn} ${variant} objects)
+  add_library(${code} STATIC ${objects})
   add_custom_command(TARGET ${code} POST_BUILD
     COMMAND ${QUORVSUM_OBJCOPY} --remove-section=.drectve $<TARGET_FILE:${code}>
     VERBATIM)
 
-  set(def ${CMAKE_BINARY_DIR}/entry/${variant}.def)
+  set(def ${CMAKE_BINARY_DIR}/entry/${target}.def)
   if(entry STREQUAL "mexFunction")
     set(export "mexFunction")
   else()
@@ -22,7 +29,6 @@ function(quorvsum_add_deliverable variant entry rc file)
   endif()
   file(CONFIGURE OUTPUT ${def} CONTENT "EXPORTS\n  ${export}\n")
 
-  set(target quorvsum_${variant})
   add_library(${target} MODULE ${def})
   if(rc)
     target_sources(${target} PRIVATE ${rc})

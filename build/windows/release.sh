@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Packs the Windows release OUT/quorvsum-<version>-windows.zip from the
-# builds in OUT/win32 and OUT/win64: each deliverable in a folder of its
-# variant's name, the help text src/gateway/quorvsum.m (with the version of
-# VERSION in it) and WHICH-FILE.txt.
+# builds in OUT/win32 and OUT/win64: each deliverable (quorvsum, quorv2str
+# and str2quorv of every variant) in a folder of its variant's name, the
+# help texts src/gateway/<function>.m of the functions built (with the
+# version of VERSION in them) and WHICH-FILE.txt.
 #
 #   release.sh OUT
 set -euo pipefail
@@ -23,7 +24,12 @@ for dir in "$out"/win32/plugins/* "$out"/win64/plugins/*; do
   done
 done
 cp "$here/WHICH-FILE.txt" "$stage/"
-sed "s|@QUORVSUM_VERSION@|$version|" "$root/src/gateway/quorvsum.m" > "$stage/quorvsum.m"
+# One help text per function, whatever the folder: the stems of the files.
+for file in "$stage"/*/*; do
+  fn=$(basename "${file%.*}")
+  [ -e "$stage/$fn.m" ] ||
+    sed "s|@QUORVSUM_VERSION@|$version|" "$root/src/gateway/$fn.m" > "$stage/$fn.m"
+done
 # Windows line ends for the note: it is read there, in Notepad too.
 sed -i 's/\r*$/\r/' "$stage/WHICH-FILE.txt"
 rm -f "$out"/quorvsum-*windows.zip

@@ -5,13 +5,20 @@
 # bit patterns, or error text. Octave's build prints its trace as UTF-8, so
 # the runner's Windows-1250 trace is compared converted (--encoding utf-8).
 #
-#   compare_case.sh RUNNER MEX_DIR CASES [NAME...]
+#   compare_case.sh [--function F] RUNNER MEX_DIR CASES [NAME...]
 #
 # Without names every row is compared; each failing case is named. Exits
 # 77 (a skip for CTest) while there is no runner to compare with. With
-# KEEP_WORK set the outputs of both sides are kept for a look.
+# KEEP_WORK set the outputs of both sides are kept for a look. --function
+# calls F (quorv2str, str2quorv; default quorvsum) on both sides; a char
+# output is compared by its UTF-16 code units, as the runner writes them.
 set -euo pipefail
 
+function=quorvsum
+if [ "${1:-}" = --function ]; then
+  function=$2
+  shift 2
+fi
 runner=$1 mex_dir=$2 cases=$3
 shift 3
 if [ ! -x "$runner" ]; then
@@ -58,10 +65,11 @@ compare() {
   printf '%s\n' "${inputs[@]}" >"$dir/inputs"
 
   local runner_rc=0 octave_rc=0
-  "$runner" --variant mexw32 --encoding utf-8 --nargout "$nargout" --hex-out "$dir/runner/hex" \
-    "${inputs[@]}" >"$dir/runner/trace" 2>"$dir/runner/error" || runner_rc=$?
+  "$runner" --function "$function" --variant mexw32 --encoding utf-8 --nargout "$nargout" \
+    --hex-out "$dir/runner/hex" "${inputs[@]}" >"$dir/runner/trace" 2>"$dir/runner/error" ||
+    runner_rc=$?
   "$octave" --no-gui --norc --no-history --quiet --eval \
-    "addpath('$mex_dir'); addpath('$here'); run_case($nargout, '$dir/inputs', '$dir/octave')" \
+    "addpath('$mex_dir'); addpath('$here'); run_case($nargout, '$dir/inputs', '$dir/octave', '$function')" \
     >"$dir/octave/stdout" 2>"$dir/octave/stderr" || octave_rc=$?
 
   local bad=()
@@ -105,4 +113,4 @@ if [ ${#failed[@]} -gt 0 ]; then
   echo "Octave and the runner differ in ${#failed[@]} of ${#names[@]} cases: ${failed[*]}"
   exit 1
 fi
-echo "Octave matches the runner in ${#names[@]} cases"
+echo "Octave matches the runner in ${#names[@]} cases of $function"

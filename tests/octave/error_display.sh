@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# What octave-cli prints when a quorvsum call is refused at the top level:
-# "error: ", the function's name, then the plug-in's message, on stderr,
-# with nothing on stdout and exit status 1.
+# What octave-cli prints when a call is refused at the top level: "error: ",
+# the function's name, then the plug-in's message, on stderr, with nothing
+# on stdout and exit status 1. The messages of quorv2str and str2quorv
+# begin with the function's name themselves (as MATLAB shows them after
+# "Error using NAME"), so Octave shows that name twice.
 #
 #   error_display.sh MEX_DIR
 set -euo pipefail
@@ -40,6 +42,10 @@ expect "[r, n, m] = quorvsum([1 0 0 0 0], [1 0 0 0 0])" \
 # Refused before any trace line, though display asks for one.
 expect "r = quorvsum([1 0 0 0 0], [1 0 0], 22, 5, 1)" \
   "error: quorvsum: Input[1] must be a full double array of at least elem_count elements"
+
+expect "quorv2str([1 0])" \
+  "error: quorv2str: quorv2str: usage is s = quorv2str(q, mant_length) or s = quorv2str(q, mant_length, digits)"
+expect "s = str2quorv(' 0x1 ', 22, 5)" "error: str2quorv: str2quorv: ' 0x1 ' is not a decimal number"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "error display: ok"

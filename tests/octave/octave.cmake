@@ -1,5 +1,6 @@
 # Octave's view of the Octave build (build/octave.cmake): the calls of
-# tests/calls/cases.txt against the stand-in runner, one test per row, and
+# tests/calls/cases.txt (quorvsum) and of tests/windows/quorv2str_calls.txt
+# and str2quorv_calls.txt against the stand-in runner, one test per row, and
 # the shapes, error display, help and memory handling in Octave itself.
 if(NOT TARGET quorvsum_octave)
   return()
@@ -32,21 +33,29 @@ add_test(NAME octave.error_display
          COMMAND bash ${octave_tests_dir}/error_display.sh ${QUORVSUM_OCTAVE_DIR})
 list(APPEND octave_test_names octave.error_display)
 
-# Only the names are taken from the table here (its literals hold ';',
-# which a CMake list would split on); the driver reads the rows itself.
-set(octave_cases ${CMAKE_CURRENT_LIST_DIR}/../calls/cases.txt)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${octave_cases})
-file(READ ${octave_cases} octave_case_text)
-string(REGEX MATCHALL "\n[ \t]*[A-Za-z0-9_]+[ \t]*\\|" octave_case_heads
-       "\n${octave_case_text}")
-foreach(head IN LISTS octave_case_heads)
-  string(REGEX REPLACE "[ \t\n|]" "" name "${head}")
-  add_test(NAME octave.calls.${name}
-           COMMAND bash ${octave_tests_dir}/compare_case.sh
-                   ${CMAKE_BINARY_DIR}/bin/quorvsum-run ${QUORVSUM_OCTAVE_DIR}
-                   ${octave_cases} ${name})
-  set_tests_properties(octave.calls.${name} PROPERTIES SKIP_RETURN_CODE 77)
-  list(APPEND octave_test_names octave.calls.${name})
+# One test per row of a case table: octave.calls.NAME for quorvsum's,
+# octave.<function>.NAME for the others'. Only the names are taken from the
+# table here (its literals hold ';', which a CMake list would split on); the
+# driver reads the rows itself.
+function(quorvsum_octave_case_tests fn cases prefix)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${cases})
+  file(READ ${cases} text)
+  string(REGEX MATCHALL "\n[ \t]*[A-Za-z0-9_]+[ \t]*\\|" heads "\n${text}")
+  set(names ${octave_test_names})
+  foreach(head IN LISTS heads)
+    string(REGEX REPLACE "[ \t\n|]" "" name "${head}")
+    add_test(NAME ${prefix}.${name}
+             COMMAND bash ${octave_tests_dir}/compare_case.sh --function ${fn}
+                     ${CMAKE_BINARY_DIR}/bin/quorvsum-run ${QUORVSUM_OCTAVE_DIR}
+                     ${cases} ${name})
+    set_tests_properties(${prefix}.${name} PROPERTIES SKIP_RETURN_CODE 77)
+    list(APPEND names ${prefix}.${name})
+  endforeach()
+  set(octave_test_names ${names} PARENT_SCOPE)
+endfunction()
+quorvsum_octave_case_tests(quorvsum ${CMAKE_CURRENT_LIST_DIR}/../calls/cases.txt octave.calls)
+foreach(fn IN ITEMS quorv2str str2quorv)
+  quorvsum_octave_case_tests(${fn} ${CMAKE_CURRENT_LIST_DIR}/../windows/${fn}_calls.txt octave.${fn})
 endforeach()
 
 set_tests_properties(${octave_test_names} PROPERTIES

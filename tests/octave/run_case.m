@@ -1,11 +1,17 @@
-% run_case(k, inputs_file, out_dir): one quorvsum call with k outputs on
-% the inputs whose MATLAB literals are the lines of inputs_file, leaving in
-% out_dir what the stand-in runner leaves for the same call:
+% run_case(k, inputs_file, out_dir[, name]): one call of the function name
+% (default quorvsum) with k outputs on the inputs whose MATLAB literals are
+% the lines of inputs_file, leaving in out_dir what the stand-in runner
+% leaves for the same call:
 %   trace  the bytes the call printed
-%   hex    per output a line of its values' bit patterns (16 hex digits,
-%          lowercase, space-separated); with k = 0 the value left in ans
+%   hex    per output a line of its values' bit patterns (16 hex digits for
+%          a double, 4 for a char's UTF-16 code unit; lowercase,
+%          space-separated); with k = 0 the value left in ans
 %   error  the error message and a newline, instead of hex
-function run_case(k, inputs_file, out_dir)
+function run_case(k, inputs_file, out_dir, name)
+  if nargin < 4
+    name = "quorvsum";
+  end
+  f = str2func(name);
   literals = strsplit(fileread(inputs_file), "\n");
   literals = literals(1:end-1);
   args = cellfun(@evaluate, literals, "UniformOutput", false);
@@ -19,14 +25,14 @@ function run_case(k, inputs_file, out_dir)
     switch k
       case 0
         clear ans;
-        trace = evalc("quorvsum(args{:});");
+        trace = evalc("f(args{:});");
         outs{1} = ans;
       case 1
-        trace = evalc("outs{1} = quorvsum(args{:});");
+        trace = evalc("outs{1} = f(args{:});");
       case 2
-        trace = evalc("[outs{1}, outs{2}] = quorvsum(args{:});");
+        trace = evalc("[outs{1}, outs{2}] = f(args{:});");
       otherwise
-        trace = evalc("[outs{1:k}] = quorvsum(args{:});");
+        trace = evalc("[outs{1:k}] = f(args{:});");
     end
   catch err
     message = err.message;
@@ -35,11 +41,11 @@ function run_case(k, inputs_file, out_dir)
   write_bytes(fullfile(out_dir, "trace"), trace);
   if ischar(message)
     % Octave puts the function's name before a MEX error's text.
-    prefix = "quorvsum: ";
+    prefix = [name ": "];
     if strncmp(message, prefix, numel(prefix))
       message = message(numel(prefix)+1:end);
     else
-      message = ["(no 'quorvsum: ' prefix) " message];
+      message = ["(no '" prefix "' prefix) " message];
     end
     write_bytes(fullfile(out_dir, "error"), [message "\n"]);
   else
@@ -57,8 +63,13 @@ function value = evaluate(literal)
   value = eval(literal);
 end
 
-% Bit patterns through uint32 halves, which a double holds exactly.
+% Bit patterns through uint32 halves, which a double holds exactly; a
+% char's code units (text in Octave is UTF-8 bytes, ASCII in these calls).
 function line = hex_line(values)
+  if ischar(values)
+    line = [strtrim(sprintf("%04x ", double(values(:).'))) "\n"];
+    return;
+  end
   if !isa(values, "double") || !isreal(values)
     line = sprintf("(not a real double: %s)\n", class(values));
     return;

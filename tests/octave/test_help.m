@@ -1,26 +1,62 @@
-% help quorvsum reaches the text of quorvsum.m beside the .mex, while the
-% call itself still goes to the .mex.
+% help quorvsum, help quorv2str and help str2quorv reach the texts of the
+% .m files beside the .mex files, while the calls themselves still go to
+% the .mex files.
 1;
 
-[~, ~, ext] = fileparts(which("quorvsum"));
-if !strcmp(ext, ".mex")
-  error("quorvsum resolves to '%s', not the .mex", which("quorvsum"));
-end
-
-text = evalc("help quorvsum");
+version = strtrim(fileread(fullfile(fileparts(mfilename("fullpath")), "..", "..", "VERSION")));
+% function | lines its help must hold
 expected = {
-  "QUORVSUM  Normalized sum of two Quorvin numbers."
-  "r = quorvsum(a, b, mant_length, elem_count, display)"
-  "[r, n] = quorvsum(...)"
-  "mant_length  bits per segment, 1 to 1073741823 (default 22)."
-  "elem_count   N, the number of segments (default 5)."
-  "Two or one output argument required or none to just display"
-  "Input[1] must be a full double array of at least elem_count elements"
-  "IEEE comparisons of NaN, like the 32-bit .mexw32 build."
-  ["quorvsum " strtrim(fileread(fullfile(fileparts(mfilename("fullpath")), "..", "..", "VERSION"))) ", MIT License."]
+  "quorvsum", {
+    "QUORVSUM  Normalized sum of two Quorvin numbers."
+    "r = quorvsum(a, b, mant_length, elem_count, display)"
+    "[r, n] = quorvsum(...)"
+    "mant_length  bits per segment, 1 to 1073741823 (default 22)."
+    "elem_count   N, the number of segments (default 5)."
+    "Two or one output argument required or none to just display"
+    "Input[1] must be a full double array of at least elem_count elements"
+    "IEEE comparisons of NaN, like the 32-bit .mexw32 build."
+    ["quorvsum " version ", MIT License."]
+  }
+  "quorv2str", {
+    "QUORV2STR  The decimal value of a Quorvin number, exact or rounded."
+    "s = quorv2str(q, mant_length, digits)"
+    "mant_length  L, bits per segment: a whole number from 1 to 1073741823."
+    "from 1 to 1000000."
+    "The exact form is refused when it would be longer than 1000000"
+    "quorv2str: q must be a non-empty full real double vector"
+    "quorv2str: the exact value has at least LENGTH characters, more than 1000000; pass digits for a rounded form"
+    "quorv2str([1.5 0.25], 4)         % 1.515625"
+    ["quorv2str " version ", MIT License."]
+  }
+  "str2quorv", {
+    "STR2QUORV  The Quorvin number nearest to a decimal number."
+    "q = str2quorv(s, mant_length, elem_count)"
+    "mant_length  L, bits per segment: a whole number from 1 to 53"
+    "elem_count   N, the number of segments: a whole number from 1 to"
+    "Below the normal range (E < L - 1074)"
+    "str2quorv: 'TEXT' is not a decimal number"
+    "str2quorv: elem_count must be a whole number from 1 to 1000000"
+    ["str2quorv " version ", MIT License."]
+  }
 };
-missing = expected(cellfun(@(line) isempty(strfind(text, line)), expected));
-if !isempty(missing)
-  error("help quorvsum lacks:\n%s\n--- it printed:\n%s", strjoin(missing, "\n"), text);
+
+failures = {};
+for k = 1:rows(expected)
+  [name, lines] = expected{k, :};
+  [~, ~, ext] = fileparts(which(name));
+  if !strcmp(ext, ".mex")
+    failures{end+1} = sprintf("%s resolves to '%s', not the .mex", name, which(name));
+    continue;
+  end
+  text = evalc(["help " name]);
+  missing = lines(cellfun(@(line) isempty(strfind(text, line)), lines));
+  if !isempty(missing)
+    failures{end+1} = sprintf("help %s lacks:\n%s\n--- it printed:\n%s", name, ...
+                              strjoin(missing, "\n"), text);
+  end
 end
-printf("help: %d lines found\n", numel(expected));
+if !isempty(failures)
+  error("%s", strjoin(failures, "\n"));
+end
+printf("help: %d functions, %d lines found\n", rows(expected), ...
+       sum(cellfun(@numel, expected(:, 2))));

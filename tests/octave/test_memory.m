@@ -1,7 +1,10 @@
 % Output 1 is made with mxCreateDoubleMatrix, its zeros released with
 % mxFree and the normalizer's mxCalloc block attached with mxSetPr. In
 % Octave that must neither warn, nor leave r pointing at memory Octave frees
-% when the call ends, nor leak a block per call.
+% when the call ends, nor leak a block per call. quorv2str and str2quorv
+% keep their big numbers and texts in mxCalloc blocks too, and an error ends
+% a call while it holds some: neither their calls nor their refused calls
+% may leave a block behind.
 1;
 
 function kib = resident_kib()
@@ -31,6 +34,37 @@ for pass = 1:2
 end
 after = resident_kib();
 
+% Each a few thousand digits long, and half of the calls refused after the
+% text has been read or the digits worked out.
+long_text = ["0." repmat("1234567890", 1, 300) "e-5"];
+for pass = 1:2
+  text_before = resident_kib();
+  for i = 1:2000
+    q = str2quorv(long_text, 53, 20);
+    s = quorv2str(q, 53);
+    if !strncmp(s, "0.0000012345678901234567890", 27)
+      error("call %d gave %s", i, s(1:min(end, 40)));
+    end
+    try
+      str2quorv([long_text "x"], 53, 20);
+      error("a bad text was read");
+    catch err
+      if isempty(strfind(err.message, "is not a decimal number"))
+        rethrow(err);
+      end
+    end
+    try
+      quorv2str([1 1], 1073741823);
+      error("an exact form beyond the limit was written");
+    catch err
+      if isempty(strfind(err.message, "pass digits for a rounded form"))
+        rethrow(err);
+      end
+    end
+  end
+end
+text_after = resident_kib();
+
 [msg, id] = lastwarn();
 if !isempty(msg)
   error("quorvsum warned: %s (%s)", msg, id);
@@ -43,4 +77,10 @@ growth = after - before;
 printf("memory: VmRSS %d -> %d KiB over 10000 calls\n", before, after);
 if growth > 2048
   error("VmRSS grew by %d KiB over 10000 calls", growth);
+end
+text_growth = text_after - text_before;
+printf("memory: VmRSS %d -> %d KiB over 2000 rounds of quorv2str and str2quorv\n", ...
+       text_before, text_after);
+if text_growth > 2048
+  error("VmRSS grew by %d KiB over 2000 rounds of quorv2str and str2quorv", text_growth);
 end

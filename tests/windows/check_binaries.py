@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
-"""Checks the Windows deliverables against tests/windows/deliverables.txt:
-machine, export table, import table per DLL (read from objdump -p) and the
-resource section (read by pe_resources).
+"""Checks the Windows deliverables, every function of every variant, against
+tests/windows/deliverables.txt and tests/data/link_names.txt: machine,
+export table, import table per DLL (read from objdump -p) and the resource
+section (read by pe_resources).
 
     check_binaries.py PLUGINS_DIR...
 
-finds each variant's file under one of the folders (plugins/ of a build).
+finds each deliverable's file under one of the folders (plugins/ of a build).
 Every deliverable is also checked against every other variant's row, and
 each of those checks must fail: a check that cannot tell two deliverables
 apart would pass a wrong one.
@@ -120,8 +121,11 @@ def faults_of(path, want):
 
 
 def same_outside(a, b):
-    """Whether two rows expect the same of a file but for its place."""
-    return {k: v for k, v in a.items() if k != "file"} == {k: v for k, v in b.items() if k != "file"}
+    """Whether two rows expect the same of a file but for its place and
+    names."""
+    names = ("file", "function", "variant")
+    return {k: v for k, v in a.items() if k not in names} == \
+        {k: v for k, v in b.items() if k not in names}
 
 
 def main(dirs):
@@ -137,11 +141,12 @@ def main(dirs):
             continue
         files[variant] = found[0]
         faults = faults_of(found[0], want)
-        print("%-10s %s: %s" % (variant, want["file"], "; ".join(faults) or "ok"))
+        print("%-24s %s: %s" % (variant, want["file"], "; ".join(faults) or "ok"))
         status |= bool(faults)
-    # Every other row must be told apart from the right one, but a row that
-    # expects what this one does: mexw64-current differs from mexw64 in its
-    # normalizer alone, which the Wine comparison checks.
+    # Every other row (another variant or function) must be told apart from
+    # the right one, but a row that expects what this one does:
+    # mexw64-current differs from mexw64 in its normalizer alone, which the
+    # Wine comparison checks.
     for variant, path in files.items():
         for other, want in table.items():
             if same_outside(want, table[variant]):

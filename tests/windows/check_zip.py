@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Checks the Windows release against what it must hold: the deliverables of
-tests/windows/deliverables.txt as built (byte for byte), the help text
-src/gateway/quorvsum.m with the version of VERSION in it, and WHICH-FILE.txt
-with Windows line ends; nothing else. The ZIP's name carries the version.
+tests/windows/deliverables.txt, every function in every variant, as built
+(byte for byte), the help text src/gateway/<function>.m of each function
+with the version of VERSION in it, and WHICH-FILE.txt with Windows line
+ends; nothing else. The ZIP's name carries the version.
 
     check_zip.py ZIP OUT      (OUT: the folder of the builds win32/, win64/)
 """
@@ -29,8 +30,10 @@ def wanted(out):
         files.setdefault(want["file"], None)  # not built: must be missing too
     with open(os.path.join(ROOT, "build", "windows", "WHICH-FILE.txt"), "rb") as f:
         files["WHICH-FILE.txt"] = f.read().replace(b"\r\n", b"\n").replace(b"\n", b"\r\n")
-    with open(os.path.join(ROOT, "src", "gateway", "quorvsum.m"), "rb") as f:
-        files["quorvsum.m"] = f.read().replace(b"@QUORVSUM_VERSION@", version().encode())
+    for function in expectations.functions():
+        with open(os.path.join(ROOT, "src", "gateway", function + ".m"), "rb") as f:
+            files[function + ".m"] = f.read().replace(b"@QUORVSUM_VERSION@",
+                                                      version().encode())
     return files
 
 

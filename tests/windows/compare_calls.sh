@@ -3,13 +3,19 @@
 # two runners in one variant and compares what they produce byte for byte:
 # exit status, trace (stdout), outputs (--hex-out) or error text (stderr).
 #
-#   compare_calls.sh REFERENCE_RUNNER RUNNER VARIANT [CASES [REFERENCE_VARIANT]]
+#   compare_calls.sh [--function F] REFERENCE_RUNNER RUNNER VARIANT [CASES [REFERENCE_VARIANT]]
 #
 # Both runners take quorvsum-run's command line; here the Linux runner is the
 # reference and wine-run the one under test. The reference runs as VARIANT
 # too, or as REFERENCE_VARIANT: a build that must print and return what
-# another one does.
+# another one does. --function calls F (quorv2str, str2quorv) instead of
+# quorvsum, in both.
 set -uo pipefail
+function_args=()
+if [ "${1:-}" = --function ]; then
+  function_args=(--function "$2")
+  shift 2
+fi
 reference=$1 runner=$2 variant=$3
 cases=${4:-$(cd "$(dirname "$0")/../calls" && pwd)/cases.txt}
 reference_variant=${5:-$variant}
@@ -24,7 +30,8 @@ trap 'rm -rf "$work"' EXIT
 call() {
   local side=$1 run=$2 as=$3
   rm -f "$work/$side.out"
-  "$run" --variant "$as" --nargout "$nargout" --hex-out "$work/$side.out" "${inputs[@]}" \
+  "$run" "${function_args[@]}" --variant "$as" --nargout "$nargout" --hex-out "$work/$side.out" \
+    "${inputs[@]}" \
     > "$work/$side.trace" 2> "$work/$side.err"
   echo $? > "$work/$side.status"
   [ -e "$work/$side.out" ] || : > "$work/$side.out"
@@ -70,5 +77,6 @@ done < "$cases"
 if [ $calls -eq 0 ]; then echo "no calls in $cases"; exit 1; fi
 table=$(basename "$cases")
 [ "$reference_variant" = "$variant" ] || table="$table against $reference_variant"
+[ ${#function_args[@]} -eq 0 ] || table="${function_args[1]}, $table"
 if [ $failures -ne 0 ]; then echo "$variant, $table: $failures of $calls calls differ"; exit 1; fi
 echo "$variant, $table: all $calls calls identical"

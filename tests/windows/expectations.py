@@ -1,5 +1,6 @@
 """What each Windows deliverable must be: tests/windows/deliverables.txt,
-with the imports of tests/data/link_names.txt."""
+for every function of tests/data/link_names.txt, with that function's
+imports there."""
 import os
 import re
 
@@ -32,19 +33,39 @@ def _resources(described):
     raise ValueError("resources of deliverables.txt not understood: " + described)
 
 
+def functions():
+    """The functions, in the order of link_names.txt (quorvsum first)."""
+    out = []
+    for function, _variant, _export, _names in _rows(LINK_NAMES):
+        if function not in out:
+            out.append(function)
+    return out
+
+
+def file_of(function, file):
+    """The file of a function where deliverables.txt names quorvsum's:
+    the same folder and extension, the function's stem."""
+    folder, name = file.split("/")
+    return "%s/%s%s" % (folder, function, name[name.index("."):])
+
+
 def load():
-    """variant -> dict(file, machine, export, resources, imports), where
-    imports maps each interface DLL to the sorted names it must give."""
+    """'FUNCTION VARIANT' -> dict(function, variant, file, machine, export,
+    resources, imports), where imports maps each interface DLL to the
+    sorted names it must give."""
     imports = {}
-    for variant, _export, names in _rows(LINK_NAMES):
+    for function, variant, _export, names in _rows(LINK_NAMES):
         names = names.split()
-        imports[variant] = {
+        imports[function, variant] = {
             "libmx.dll": sorted(n for n in names if n.startswith("mx")),
             "libmex.dll": sorted(n for n in names if n.startswith("mex")),
         }
     out = {}
-    for variant, file, machine, export, resources in _rows(TABLE):
-        out[variant] = {"file": file, "machine": machine, "export": export,
-                        "resources": _resources(resources),
-                        "imports": imports[variant]}
+    for function in functions():
+        for variant, file, machine, export, resources in _rows(TABLE):
+            out["%s %s" % (function, variant)] = {
+                "function": function, "variant": variant,
+                "file": file_of(function, file), "machine": machine,
+                "export": export, "resources": _resources(resources),
+                "imports": imports[function, variant]}
     return out

@@ -1,0 +1,142 @@
+% QUORV2STR  The decimal value of a Quorvin number, exact or rounded.
+%
+%   s = quorv2str(q, mant_length)
+%   s = quorv2str(q, mant_length, digits)
+%
+%   A Quorvin number is a vector of doubles, segment 0 first, whose value is
+%   q(1) + q(2)*2^-L + q(3)*2^-2L + ..., L = mant_length, as quorvsum reads
+%   it. Such a sum of doubles scaled by powers of two has a finite decimal
+%   expansion: with two inputs quorv2str writes all of it, with three it
+%   rounds it to digits significant digits.
+%
+%   Inputs
+%     q            real double 1-by-N or N-by-1 vector, N >= 1. Any doubles:
+%                  q need not be in normal form, and its segments may have
+%                  any signs, be subnormal, infinite or NaN.
+%     mant_length  L, bits per segment: a whole number from 1 to 1073741823.
+%     digits       significant digits of the rounded form: a whole number
+%                  from 1 to 1000000.
+%   mant_length and digits are the first element of a non-empty full real
+%   double array; a value that is not a whole number in range is an error.
+%
+%   Output
+%     s  a 1-by-n char row.
+%        Two inputs, the exact value: an optional "-", the integer digits
+%        (no leading zeros; "0" when the integer part is zero), then "." and
+%        the fraction digits without trailing zeros; no "." for a whole
+%        number. Zero is "0", whatever the signs of its zeros.
+%        Three inputs: the value rounded to nearest, ties to even, to
+%        digits significant digits, written as C's %.*e writes it:
+%        d.ddd...e+XX with digits-1 decimals (no "." when digits is 1) and
+%        an exponent of at least two digits. Zero is 0.000e+00 with
+%        digits-1 zeros.
+%        Infinite and NaN segments add as IEEE doubles do: any NaN gives
+%        "NaN", infinities of one sign "Inf" or "-Inf", infinities of both
+%        signs "NaN".
+%
+%   Limits
+%     The exact form is refused when it would be longer than 1000000
+%     characters, as it is for a large mant_length times N or for extreme
+%     exponents: the message gives its length (or a lower bound of it) and
+%     asks for digits. The rounded form has no such limit: it is worked out
+%     without the exact form, for any mant_length and N.
+%
+%   Errors (the messages; Octave shows each after "quorv2str: ", MATLAB
+%   after "Error using quorv2str")
+%     Not two or three inputs, or more than one output:
+%       quorv2str: usage is s = quorv2str(q, mant_length) or s = quorv2str(q, mant_length, digits)
+%     q empty, sparse, complex, not double, or not a vector:
+%       quorv2str: q must be a non-empty full real double vector
+%     mant_length not a whole number in range:
+%       quorv2str: mant_length must be a whole number from 1 to 1073741823
+%     digits not a whole number in range:
+%       quorv2str: digits must be a whole number from 1 to 1000000
+%     The exact form too long (LENGTH is a number):
+%       quorv2str: the exact value has at least LENGTH characters, more than 1000000; pass digits for a rounded form
+%
+%   Examples
+%     quorv2str([1.5 0.25], 4)         % 1.515625, that is 1.5 + 0.25*2^-4
+%     quorv2str([-3 0], 22)            % -3
+%     quorv2str([1.5 0.25], 4, 3)      % 1.52e+00
+%     quorv2str([0 0], 22, 4)          % 0.000e+00
+%     quorv2str(quorvsum(str2quorv('0.1', 22, 5), str2quorv('0.2', 22, 5)), 22, 30)
+%                                      % 3.00000000000000000000000000000e-01
+%
+%   See also str2quorv, quorvsum.
+%
+%   quorv2str @QUORVSUM_VERSION@, MIT License.
+
+% The exact form: every digit, no trailing zeros, no point for a whole
+% number, one "0" for zero whatever its signs; the output a char row.
+%!test
+%! assert (quorv2str ([1.5 0.25], 4), "1.515625");
+%! assert (quorv2str ([1.5; 0.25], 4), "1.515625");
+%! assert (quorv2str ([-3 0], 22), "-3");
+%! assert (quorv2str ([-0 0 -0], 22), "0");
+%! assert (quorv2str (-0.5, 1), "-0.5");
+%! s = quorv2str (2^-1074, 22);
+%! assert (size (s), [1 1076]);
+%! assert (s([1:2 end-9:end]), "0.3447265625");
+%! assert (strncmp (s, ["0." repmat("0", 1, 323) "494065645841246544"], 343));
+%! assert (class (quorv2str (1, 1)), "char");
+
+% Segments scaled by 2^-L each, in normal form or not, of mixed signs.
+%!test
+%! assert (quorv2str ([1 1], 1), "1.5");
+%! assert (quorv2str ([1 -1], 1), "0.5");
+%! assert (quorv2str ([1 1 1], 2), "1.3125");
+%! assert (quorv2str ([2^60 -2^60], 60), "1152921504606846975");
+
+% The rounded form: %.*e, ties to even, at least two exponent digits, no
+% point for one digit.
+%!test
+%! assert (quorv2str ([1.5 0.25], 4, 3), "1.52e+00");
+%! assert (quorv2str ([1.5 0.25], 4, 10), "1.515625000e+00");
+%! assert (quorv2str ([0 0], 22, 4), "0.000e+00");
+%! assert (quorv2str (0, 22, 1), "0e+00");
+%! assert (quorv2str (0.125, 1, 2), "1.2e-01");
+%! assert (quorv2str (0.375, 1, 2), "3.8e-01");
+%! assert (quorv2str (2.5, 1, 1), "2e+00");
+%! assert (quorv2str (3.5, 1, 1), "4e+00");
+%! assert (quorv2str (9.96, 22, 2), "1.0e+01");
+%! assert (quorv2str (-1e300, 22, 3), "-1.00e+300");
+%! assert (quorv2str (2^-1074, 22, 17), "4.9406564584124654e-324");
+
+% A sum of quorvsum, read back: the exact sum of the operands.
+%!test
+%! a = str2quorv ("0.1", 22, 5);
+%! b = str2quorv ("0.2", 22, 5);
+%! assert (quorv2str (quorvsum (a, b), 22, 30), "3.00000000000000000000000000000e-01");
+
+% Infinities and NaNs add as IEEE doubles do, in both forms.
+%!test
+%! assert (quorv2str ([1 NaN], 22), "NaN");
+%! assert (quorv2str ([Inf 1], 22), "Inf");
+%! assert (quorv2str ([-Inf 0], 22, 5), "-Inf");
+%! assert (quorv2str ([Inf -Inf], 22), "NaN");
+%! assert (quorv2str ([Inf 1 NaN], 22, 3), "NaN");
+
+% An exact form beyond 1000000 characters is refused; the rounded form of
+% the same value is not.
+%!error <the exact value has at least [0-9]+ characters, more than 1000000; pass digits for a rounded form> quorv2str ([1 1], 1073741823)
+%!test
+%! assert (quorv2str ([1 1], 1073741823, 5), "1.0000e+00");
+
+% Each argument error.
+%!error <usage is s = quorv2str\(q, mant_length\)> quorv2str ([1 0])
+%!error <usage is s = quorv2str\(q, mant_length\)> quorv2str ([1 0], 22, 5, 1)
+%!error <usage is s = quorv2str\(q, mant_length\)> [s, t] = quorv2str ([1 0], 22)
+%!error <q must be a non-empty full real double vector> quorv2str ([], 22)
+%!error <q must be a non-empty full real double vector> quorv2str (ones (2), 22)
+%!error <q must be a non-empty full real double vector> quorv2str (single ([1 0]), 22)
+%!error <q must be a non-empty full real double vector> quorv2str (complex (1, 1), 22)
+%!error <q must be a non-empty full real double vector> quorv2str (sparse ([1 0]), 22)
+%!error <q must be a non-empty full real double vector> quorv2str ("1", 22)
+%!error <mant_length must be a whole number from 1 to 1073741823> quorv2str (1, 0)
+%!error <mant_length must be a whole number from 1 to 1073741823> quorv2str (1, 2.5)
+%!error <mant_length must be a whole number from 1 to 1073741823> quorv2str (1, 2^30)
+%!error <mant_length must be a whole number from 1 to 1073741823> quorv2str (1, NaN)
+%!error <mant_length must be a whole number from 1 to 1073741823> quorv2str (1, [])
+%!error <digits must be a whole number from 1 to 1000000> quorv2str (1, 22, 0)
+%!error <digits must be a whole number from 1 to 1000000> quorv2str (1, 22, 1000001)
+%!error <digits must be a whole number from 1 to 1000000> quorv2str (1, 22, "5")
