@@ -19,6 +19,7 @@ void results::write_table(std::ostream &out) const {
   vector_paths(out);
   whole_call(out);
   peers(out);
+  decimal(out);
   octave_loop(out);
   tracing(out);
   goals(out);

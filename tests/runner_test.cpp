@@ -404,7 +404,7 @@ struct function_case {
 };
 
 const char q2s_usage[] =
-    "quorv2str: usage is s = quorv2str(q, mant_length) or s = quorv2str(q, mant_length, digits)\n";
+    "Usage: s = quorv2str(q, mant_length) or s = quorv2str(q, mant_length, digits)\n";
 const char point_one_sum[] = "quorvsum(str2quorv('0.1', 22, 5), str2quorv('0.2', 22, 5))";
 
 // 1.515625 = 1.100001 in binary: at L = 4, N = 2 it is [12 2] * 2^-3.
@@ -430,7 +430,7 @@ const function_case function_cases[] = {
      q2s_usage},
     {"an error in an input's call",
      {"--function", "quorv2str", "quorvsum(str2quorv('0.1x', 22, 5), [1 0 0 0 0])", "22"}, 1, "",
-     "str2quorv: '0.1x' is not a decimal number\n"},
+     "'0.1x' is not a decimal number\n"},
     {"a call read, not made", {"--check-literals", "str2quorv('0.1x', 22, 5)"}, 0, "", ""},
     {"a bad literal in a call", {"--check-literals", "str2quorv('0.1', 22, 5"}, 2, "", nullptr},
     {"unknown function", {"--function", "quorvprod", "1"}, 2, "", nullptr},
@@ -461,7 +461,7 @@ TEST_F(runner, AnErrorInAnInputsCallLeavesNoOutputFile) {
   outcome o = run({"--function", "quorv2str", "--hex-out", file("out.hex").string(),
                    "str2quorv('', 22, 5)", "22"});
   EXPECT_EQ(o.status, 1);
-  EXPECT_EQ(o.err, "str2quorv: '' is not a decimal number\n");
+  EXPECT_EQ(o.err, "'' is not a decimal number\n");
   EXPECT_FALSE(fs::exists(file("out.hex")));
 }
 

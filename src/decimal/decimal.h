@@ -61,6 +61,9 @@ bool parse_decimal(const char *text, std::size_t length, decimal_text *out);
 // The 1-by-elem_count Quorvin number nearest to the text's value, into out.
 void nearest_quorvin(const decimal_text &text, int mant_length, int elem_count, double *out);
 
+// width (at most 64) bits of x >= 0 from bit pos up.
+std::uint64_t bit_field(const big_int &x, std::uint64_t pos, int width);
+
 // 10^k and 5^k, k >= 0.
 big_int power_of_ten(std::int64_t k);
 big_int power_of_five(std::int64_t k);

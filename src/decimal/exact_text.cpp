@@ -1,9 +1,17 @@
 // The exact decimal value: [-]int[.frac], no trailing zeros, "0" for zero.
+// A value whose lowest set bit is 2^low, low < 0, has exactly -low
+// fraction digits, the last a 5; its length is known before any digit is
+// written.
+#include <algorithm>
 #include <cstring>
 
 #include "decimal/decimal.h"
 
-static char *copy_text(const char *s) {
+namespace mp = boost::multiprecision;
+
+namespace {
+
+char *copy_text(const char *s) {
   const std::size_t n = std::strlen(s);
   char *text = static_cast<char *>(mxCalloc(n + 1, 1));
   std::memcpy(text, s, n);
@@ -13,7 +21,7 @@ static char *copy_text(const char *s) {
 // The end of the terms that matter: up to the lowest cluster whose sum is
 // not zero (the ones below it cancel), with *low its lowest set bit. 0
 // when every cluster cancels.
-static std::size_t significant_end(const term *terms, std::size_t count, std::int64_t *low) {
+std::size_t significant_end(const term *terms, std::size_t count, std::int64_t *low) {
   std::size_t *ends = static_cast<std::size_t *>(mxCalloc(count + 1, sizeof(std::size_t)));
   std::size_t clusters = 0;
   for (std::size_t i = 0; i < count; i = ends[clusters++]) ends[clusters] = cluster_end(terms, i, count);
@@ -25,68 +33,91 @@ static std::size_t significant_end(const term *terms, std::size_t count, std::in
     if (a.is_zero()) continue;
     // Below its lowest bit the cluster's sum is zero, and the clusters
     // above are multiples of a higher power of two.
-    *low = base + static_cast<std::int64_t>(boost::multiprecision::lsb(abs(a)));
+    a = abs(a);
+    *low = base + static_cast<std::int64_t>(mp::lsb(a));
     end = ends[c];
   }
   mxFree(ends);
   return end;
 }
 
-// sign, integer digits (or "0"), then "." and the fraction digits when
-// there are any: digits holds every digit, fraction of them after the point.
-static char *assemble(bool negative, const char *digits, std::size_t n, std::size_t fraction,
-                      long long *length) {
-  const std::size_t whole = n > fraction ? n - fraction : 1;
-  const std::size_t total = negative + whole + (fraction ? 1 + fraction : 0);
-  *length = static_cast<long long>(total);
-  if (total > max_text) return nullptr;
-  char *text = static_cast<char *>(mxCalloc(total + 1, 1));
-  char *out = text;
-  if (negative) *out++ = '-';
-  if (n > fraction) {
-    std::memcpy(out, digits, n - fraction);
-    out += n - fraction;
-  } else {
-    *out++ = '0';
+// The terms that matter, summed: |value| = *a * 2^*low with *a odd, or
+// false for zero. A lowest set bit too far down for the text is told by
+// *low alone, without the sum.
+bool value_of(const term *terms, std::size_t count, big_int *a, std::int64_t *low,
+              bool *negative) {
+  std::int64_t lowest = 0, base;
+  for (std::size_t i = 0; i < count; i++) lowest = std::min(lowest, terms[i].p);
+  std::size_t end = count;
+  if (-lowest > static_cast<std::int64_t>(max_text)) {
+    // The lowest terms may cancel: find the real lowest bit first.
+    end = significant_end(terms, count, low);
+    if (end == 0) return false;
+    if (-*low > static_cast<std::int64_t>(max_text)) return true;
   }
-  if (fraction) {
-    *out++ = '.';
-    const std::size_t zeros = n < fraction ? fraction - n : 0;
-    std::memset(out, '0', zeros);
-    std::memcpy(out + zeros, digits + (n - (fraction - zeros)), fraction - zeros);
-  }
-  return text;
+  exact_sum(terms, 0, end, a, &base);
+  if (a->is_zero()) return false;
+  *negative = *a < 0;
+  *a = abs(*a);
+  const std::uint64_t zeros = mp::lsb(*a);
+  *a >>= zeros;
+  *low = base + static_cast<std::int64_t>(zeros);
+  return true;
 }
 
+// The fraction f / 2^bits (f odd, bits > 0) as its bits digits: times
+// 10^k = 5^k * 2^k, the digits are what rises above 2^(bits - k).
+void fraction_digits(big_int *f, std::uint64_t bits, char *out) {
+  static const std::uint64_t five_19 = 19073486328125ull;  // 5^19
+  for (std::uint64_t done = 0; done < bits;) {
+    const int k = static_cast<int>(std::min<std::uint64_t>(19, bits - done));
+    std::uint64_t scale = 1;
+    for (int i = 0; i < k; i++) scale *= 5;
+    *f *= k == 19 ? five_19 : scale;
+    const std::uint64_t below = bits - done - static_cast<std::uint64_t>(k);
+    std::uint64_t chunk = bit_field(*f, below, 64);
+    for (int i = 0; i < 64; i++)
+      if ((chunk >> i) & 1) mp::bit_unset(*f, static_cast<unsigned>(below + static_cast<std::uint64_t>(i)));
+    for (int i = k; i-- > 0; chunk /= 10) out[done + static_cast<std::uint64_t>(i)] = static_cast<char>('0' + chunk % 10);
+    done += static_cast<std::uint64_t>(k);
+  }
+}
+
+}  // namespace
+
 char *exact_text(const term *terms, std::size_t count, long long *length) {
+  big_int a;
   std::int64_t low = 0;
-  const std::size_t end = count ? significant_end(terms, count, &low) : 0;
-  if (end == 0) {
+  bool negative = false;
+  if (!value_of(terms, count, &a, &low, &negative)) {
     *length = 1;
     return copy_text("0");
   }
-  // A value whose lowest bit is 2^low, low < 0, has exactly -low fraction
-  // digits, the last a 5; "0." or an integer digit and "." come before them.
-  if (low < 0 && -low > static_cast<std::int64_t>(max_text)) {
-    *length = 2 - low;
+  if (low < 0 && -low > static_cast<std::int64_t>(max_text)) {  // "0." or an integer digit and "." come first
+    *length = 2 - static_cast<long long>(low);
     return nullptr;
   }
-  big_int a;
-  std::int64_t base;
-  exact_sum(terms, 0, end, &a, &base);
-  const bool negative = a < 0;
-  a = abs(a);
-  a >>= static_cast<std::uint64_t>(low - base);
-  std::size_t fraction = 0;
-  if (low >= 0) {
-    a <<= static_cast<std::uint64_t>(low);
-  } else {
-    fraction = static_cast<std::size_t>(-low);
-    a *= power_of_five(-low);  // a * 2^low = a * 5^-low / 10^-low
-  }
+  const std::size_t fraction = low < 0 ? static_cast<std::size_t>(-low) : 0;
+  big_int whole = a;
+  if (low >= 0) whole <<= static_cast<std::uint64_t>(low);
+  else whole >>= fraction;
   std::size_t n;
-  char *digits = decimal_digits(a, &n);
-  char *text = assemble(negative, digits, n, fraction, length);
+  char *digits = decimal_digits(whole, &n);
+  const std::size_t total = negative + n + (fraction ? 1 + fraction : 0);
+  *length = static_cast<long long>(total);
+  if (total > max_text) {
+    mxFree(digits);
+    return nullptr;
+  }
+  char *text = static_cast<char *>(mxCalloc(total + 1, 1));
+  char *out = text;
+  if (negative) *out++ = '-';
+  std::memcpy(out, digits, n);
   mxFree(digits);
+  if (fraction) {
+    out[n] = '.';
+    big_int f = a - (whole << fraction);
+    fraction_digits(&f, fraction, out + n + 1);
+  }
   return text;
 }

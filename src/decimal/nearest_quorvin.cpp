@@ -47,25 +47,6 @@ void digits_value(const digit_run &run, std::size_t from, std::size_t n, big_int
   }
 }
 
-// width bits of x from bit pos up, x >= 0.
-std::uint64_t bits_at(const big_int &x, std::uint64_t pos, int width) {
-  const unsigned limb_bits = sizeof(mp::limb_type) * 8;
-  const mp::limb_type *limbs = x.backend().limbs();
-  const std::size_t size = x.backend().size();
-  std::uint64_t out = 0;
-  for (int got = 0; got < width;) {
-    const std::uint64_t at = pos + static_cast<std::uint64_t>(got);
-    if (at / limb_bits >= size) break;
-    const unsigned offset = static_cast<unsigned>(at % limb_bits);
-    const int take = std::min<int>(static_cast<int>(limb_bits - offset), width - got);
-    std::uint64_t v = static_cast<std::uint64_t>(limbs[at / limb_bits] >> offset);
-    if (take < 64) v &= (static_cast<std::uint64_t>(1) << take) - 1;
-    out |= v << got;
-    got += take;
-  }
-  return out;
-}
-
 void fill(double *out, int n, double first) {
   out[0] = first;
   for (int i = 1; i < n; i++) out[i] = 0;
@@ -158,7 +139,7 @@ void nearest_quorvin(const decimal_text &text, int mant_length, int elem_count, 
   if (e_used > 1024) return fill(out, elem_count, sign * inf);
   if (m.is_zero()) return fill(out, elem_count, 0.0);
   for (int i = 0; i < elem_count; i++) {
-    const std::uint64_t c = bits_at(m, static_cast<std::uint64_t>(L) * (elem_count - 1 - i), L);
+    const std::uint64_t c = bit_field(m, static_cast<std::uint64_t>(L) * (elem_count - 1 - i), L);
     out[i] = c ? sign * std::ldexp(static_cast<double>(c), static_cast<int>(e_used - L)) : 0.0;
   }
 }

@@ -29,13 +29,9 @@ static std::size_t take_digits(const char *text, std::size_t *i, std::size_t end
 static std::int64_t exponent_value(const char *digits, std::size_t n, bool negative) {
   const std::int64_t cap = 4000000000000000000ll;
   std::int64_t e = 0;
-  for (std::size_t k = 0; k < n; k++) {
-    e = e * 10 + (digits[k] - '0');
-    if (e > cap) {
-      e = cap;
-      break;
-    }
-  }
+  for (std::size_t k = 0; k < n && e < cap; k++)
+    e = e > cap / 10 ? cap : e * 10 + (digits[k] - '0');
+  if (e > cap) e = cap;
   return negative ? -e : e;
 }
 

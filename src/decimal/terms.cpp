@@ -6,9 +6,7 @@
 
 std::int64_t term_top(const term &t) {
   const std::uint64_t mag = t.m < 0 ? 0 - static_cast<std::uint64_t>(t.m) : t.m;
-  std::int64_t bits = 0;
-  for (std::uint64_t v = mag; v; v >>= 1) bits++;
-  return t.p + bits;
+  return t.p + 64 - __builtin_clzll(mag);  // m is never 0
 }
 
 // The kind IEEE addition gives a sum holding these non-finite segments.
@@ -23,13 +21,9 @@ static value_kind kind_of(bool nan, bool plus_inf, bool minus_inf) {
 static term split(double x, std::int64_t shift) {
   int e;
   const double f = std::frexp(x, &e);  // |f| in [0.5, 1), exact for subnormals too
-  std::int64_t m = static_cast<std::int64_t>(std::ldexp(f, 53));
-  std::int64_t p = static_cast<std::int64_t>(e) - 53 - shift;
-  while ((m & 1) == 0) {
-    m /= 2;
-    p++;
-  }
-  return {m, p};
+  const std::int64_t m = static_cast<std::int64_t>(std::ldexp(f, 53));
+  const int zeros = __builtin_ctzll(static_cast<std::uint64_t>(m));
+  return {m / (static_cast<std::int64_t>(1) << zeros), static_cast<std::int64_t>(e) - 53 - shift + zeros};
 }
 
 value_kind make_terms(const double *q, std::size_t n, std::int64_t mant_length, term **terms,
@@ -50,7 +44,9 @@ value_kind make_terms(const double *q, std::size_t n, std::int64_t mant_length, 
   std::size_t k = 0;
   for (std::size_t i = 0; i < n; i++)
     if (q[i] != 0) t[k++] = split(q[i], mant_length * static_cast<std::int64_t>(i));
-  std::sort(t, t + k, [](const term &x, const term &y) { return term_top(x) > term_top(y); });
+  // A number in normal form comes sorted already.
+  const auto higher = [](const term &x, const term &y) { return term_top(x) > term_top(y); };
+  if (!std::is_sorted(t, t + k, higher)) std::sort(t, t + k, higher);
   *terms = t;
   *count = k;
   return kind;

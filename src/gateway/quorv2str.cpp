@@ -7,7 +7,7 @@
 #include "gateway/decimal_settings.h"
 
 static const char usage[] =
-    "quorv2str: usage is s = quorv2str(q, mant_length) or s = quorv2str(q, mant_length, digits)";
+    "Usage: s = quorv2str(q, mant_length) or s = quorv2str(q, mant_length, digits)";
 
 // The text of a value with non-finite segments.
 static const char *non_finite_text(value_kind kind) {
@@ -27,14 +27,14 @@ void quorv2str_function(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs
   const double *q;
   size_t n;
   int mant_length, digits = 0;
-  if (!read_vector(prhs[0], "quorv2str: q must be a non-empty full real double vector", &q, &n))
+  if (!read_vector(prhs[0], "q must be a non-empty full real double vector", &q, &n))
     return;
   if (!read_whole(prhs[1], 1, 1073741823,
-                  "quorv2str: mant_length must be a whole number from 1 to 1073741823",
+                  "mant_length must be a whole number from 1 to 1073741823",
                   &mant_length))
     return;
   if (nrhs == 3 && !read_whole(prhs[2], 1, max_digits,
-                               "quorv2str: digits must be a whole number from 1 to 1000000",
+                               "digits must be a whole number from 1 to 1000000",
                                &digits))
     return;
 
@@ -51,7 +51,7 @@ void quorv2str_function(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs
   if (!text) {
     static char message[160];
     snprintf(message, sizeof message,
-             "quorv2str: the exact value has at least %lld characters, more than 1000000; pass "
+             "The exact value has at least %lld characters, more than 1000000; pass "
              "digits for a rounded form",
              length);
     return mexErrMsgTxt(message);

@@ -44,15 +44,15 @@
 %   Errors (the messages; Octave shows each after "quorv2str: ", MATLAB
 %   after "Error using quorv2str")
 %     Not two or three inputs, or more than one output:
-%       quorv2str: usage is s = quorv2str(q, mant_length) or s = quorv2str(q, mant_length, digits)
+%       Usage: s = quorv2str(q, mant_length) or s = quorv2str(q, mant_length, digits)
 %     q empty, sparse, complex, not double, or not a vector:
-%       quorv2str: q must be a non-empty full real double vector
+%       q must be a non-empty full real double vector
 %     mant_length not a whole number in range:
-%       quorv2str: mant_length must be a whole number from 1 to 1073741823
+%       mant_length must be a whole number from 1 to 1073741823
 %     digits not a whole number in range:
-%       quorv2str: digits must be a whole number from 1 to 1000000
+%       digits must be a whole number from 1 to 1000000
 %     The exact form too long (LENGTH is a number):
-%       quorv2str: the exact value has at least LENGTH characters, more than 1000000; pass digits for a rounded form
+%       The exact value has at least LENGTH characters, more than 1000000; pass digits for a rounded form
 %
 %   Examples
 %     quorv2str([1.5 0.25], 4)         % 1.515625, that is 1.5 + 0.25*2^-4

@@ -7,12 +7,12 @@
 #include "gateway/decimal_gateway.h"
 #include "gateway/decimal_settings.h"
 
-static const char usage[] = "str2quorv: usage is q = str2quorv(s, mant_length, elem_count)";
+static const char usage[] = "Usage: q = str2quorv(s, mant_length, elem_count)";
 
 // Whether s is a char row, after the error when it is not.
 static bool check_text(const mxArray *input) {
   if (mxIsChar(input) && mxGetNumberOfDimensions(input) == 2 && mxGetM(input) <= 1) return true;
-  mexErrMsgTxt("str2quorv: s must be a char row vector");
+  mexErrMsgTxt("s must be a char row vector");
   return false;
 }
 
@@ -31,7 +31,7 @@ static size_t quoted_bytes(const char *text, size_t length, size_t max_chars) {
 static void refuse_text(char *text, size_t length) {
   static char message[256];
   const size_t quoted = quoted_bytes(text, length, 40);
-  snprintf(message, sizeof message, "str2quorv: '%.*s%s' is not a decimal number",
+  snprintf(message, sizeof message, "'%.*s%s' is not a decimal number",
            static_cast<int>(quoted), text, quoted < length ? "..." : "");
   mxFree(text);
   mexErrMsgTxt(message);
@@ -41,11 +41,11 @@ void str2quorv_function(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs
   if (nlhs > 1 || nrhs != 3) return mexErrMsgTxt(usage);
   int mant_length, elem_count;
   if (!check_text(prhs[0])) return;
-  if (!read_whole(prhs[1], 1, 53, "str2quorv: mant_length must be a whole number from 1 to 53",
+  if (!read_whole(prhs[1], 1, 53, "mant_length must be a whole number from 1 to 53",
                   &mant_length))
     return;
   if (!read_whole(prhs[2], 1, 1000000,
-                  "str2quorv: elem_count must be a whole number from 1 to 1000000", &elem_count))
+                  "elem_count must be a whole number from 1 to 1000000", &elem_count))
     return;
   char *text = mxArrayToString(prhs[0]);
   const size_t length = std::strlen(text);

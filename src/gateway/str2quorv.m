@@ -32,7 +32,8 @@
 %        2^(E-L*N), ties to even (E grows by one where that reaches 2^E),
 %        and the L*N bits of the result are cut into N chunks of L bits:
 %        segment i is chunk i times 2^(E-L), with the sign of v. Segment 0
-%        holds the leading L bits.
+%        holds the leading L bits. A chunk of zeros gives +0, whatever the
+%        sign of v.
 %        Zero (and '-0') gives N zeros, all +0.
 %        'Inf' gives [Inf 0 ... 0], '-Inf' [-Inf 0 ... 0], and 'NaN' (any
 %        sign) [NaN 0 ... 0].
@@ -50,16 +51,16 @@
 %   Errors (the messages; Octave shows each after "str2quorv: ", MATLAB
 %   after "Error using str2quorv")
 %     Not three inputs, or more than one output:
-%       str2quorv: usage is q = str2quorv(s, mant_length, elem_count)
+%       Usage: q = str2quorv(s, mant_length, elem_count)
 %     s not a char array of at most one row:
-%       str2quorv: s must be a char row vector
+%       s must be a char row vector
 %     s not a decimal number (TEXT is s as given, cut to its first 40
 %     characters followed by "..." when longer):
-%       str2quorv: 'TEXT' is not a decimal number
+%       'TEXT' is not a decimal number
 %     mant_length not a whole number in range:
-%       str2quorv: mant_length must be a whole number from 1 to 53
+%       mant_length must be a whole number from 1 to 53
 %     elem_count not a whole number in range:
-%       str2quorv: elem_count must be a whole number from 1 to 1000000
+%       elem_count must be a whole number from 1 to 1000000
 %
 %   Examples
 %     q = str2quorv('1.515625', 4, 2)  % [1.5 0.25]: 1.5 + 0.25*2^-4

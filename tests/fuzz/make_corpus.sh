@@ -60,3 +60,44 @@ seed three_outputs "03 02 05 $row5 $a5 $row5 $b5"
 # Pictures of 8 rows of 2^29 bits: 2^32 bytes, past a 32-bit size_t.
 row8="00 04 01 08" one8="01 01 00 00  02 02 02 02 02 02 02"
 seed picture_4gib "01 05 05 $row8 $one8 $row8 $one8 $scalar 0b 00 80 0a 00 $scalar 00 0c $(level 1)"
+
+# The decimal harness (fuzz_decimal.cpp), corpus_decimal/*: the first byte
+# is the kind of call, then
+#   00 text...                  parse_decimal of the bytes
+#   01 L N text...              str2quorv: mant_length 1 + L%53 (L >= 240 a
+#                               bad one), elem_count 1 + N%24 (N >= 240 bad)
+#   02 lo hi D N value...       quorv2str of N%16 + 1 values as above:
+#                               s = hi:lo, mant_length 1 + (s>>4) % (s&8 ?
+#                               4000 : 60) (s%16 = 15 a bad one); digits from
+#                               a table by D%16 when D >= 96 (0x66 is 17),
+#                               else the exact form
+#   03 F call...                either function (F&1: quorv2str) with a call
+#                               of the layout above
+mkdir -p corpus_decimal
+dseed() {
+  local name=$1 hex=${2// /}
+  printf '%b' "$(echo "$hex" | sed 's/\(..\)/\\x\1/g')" > "corpus_decimal/$name"
+}
+text() { printf '%s' "$1" | od -An -tx1 | tr -d ' \n'; }
+dseed parse_plain "00 $(text ' -12.50e-3 ')"
+dseed parse_inf "00 $(text '+InF')"
+dseed parse_long_exponent "00 $(text '1e99999999999999999999999')"
+dseed str2quorv_tenth "01 15 04 $(text '0.1')"
+dseed str2quorv_double "01 34 00 $(text '2.2250738585072014e-308')"
+dseed str2quorv_tie "01 00 01 $(text '1.75')"
+dseed str2quorv_subnormal "01 15 03 $(text '1e-320')"
+dseed str2quorv_overflow "01 34 00 $(text '1.797693134862315808e308')"
+dseed str2quorv_nan "01 15 02 $(text '  nan ')"
+dseed str2quorv_refused "01 15 04 $(text '1e5.5 and more text than forty characters')"
+dseed str2quorv_bad_length "01 f1 04 $(text '1')"
+# [1.5 0.25] at 4 bits, exact and 17 digits; [1 NaN]; a subnormal.
+dseed quorv2str_exact "02 30 00 00 01 01 03 00 01 01 01 00 02"
+dseed quorv2str_digits "02 30 00 66 01 01 03 00 01 01 01 00 02"
+dseed quorv2str_nan "02 50 01 00 01 01 01 00 00 04 00 00 00 00 00 00 00"
+dseed quorv2str_subnormal "02 50 01 66 01 05 03 00 00 00 00 00 00 02"
+# mant_length 22 + 8 * 16 bits from the wide table: segments far apart.
+dseed quorv2str_wide "02 58 0a 00 02 06 32 04 06 0a 04 01 01 00 02"
+dseed quorv2str_bad_length "02 5f 00 00 00 01 03 00 01"
+# quorv2str([1.5 0.25], 4) and str2quorv('a', 22, 5) as whole calls.
+dseed any_quorv2str "03 01 01 02 00 00 04 01 02 01 03 00 01 01 01 00 02 00 04 01 01 00 08"
+dseed any_str2quorv "03 00 01 03 00 0f 04 01 01 00 45 00 04 01 01 00 1a 00 04 01 01 00 09"

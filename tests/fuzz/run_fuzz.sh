@@ -2,19 +2,24 @@
 # Builds the fuzz harness (tests/fuzz, with clang) into FUZZ_DIR, once per
 # word size: build-i386 holds the 32-bit variants as i386 code, build-x86_64
 # mexw64. Then fuzzes each variant for SECONDS, one after another, from the
-# seed corpus and the corpus earlier runs left in FUZZ_DIR/corpus/<variant>.
-# The crash reproducers of tests/fuzz/crashes are replayed first. Prints
-# each variant's executions; a finding is kept in FUZZ_DIR/findings/<variant>
-# and fails the run.
+# seed corpus and the corpus earlier runs left in FUZZ_DIR/corpus/<variant>,
+# and then the harness of quorv2str and str2quorv (quorvsum-fuzz-decimal) of
+# each word size, as decimal-i386 and decimal-x86_64, from corpus_decimal.
+# The crash reproducers of tests/fuzz/crashes (crashes_decimal) are replayed
+# first. Prints each run's executions; a finding is kept in
+# FUZZ_DIR/findings/<name> and fails the run.
 #
-#   run_fuzz.sh FUZZ_DIR SECONDS [VARIANT...]
+#   run_fuzz.sh FUZZ_DIR SECONDS [VARIANT... | decimal]
 set -uo pipefail
 fuzz_dir=$1 seconds=$2
 shift 2
 variants=("$@")
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
-[ ${#variants[@]} -gt 0 ] || mapfile -t variants < <("$root/build/variants" names host=plugin)
+if [ ${#variants[@]} -eq 0 ]; then
+  mapfile -t variants < <("$root/build/variants" names host=plugin)
+  variants+=(decimal)
+fi
 mkdir -p "$fuzz_dir"
 
 # build ARCH [CMAKE_ARGS...]: one word size's harness in FUZZ_DIR/build-ARCH.
@@ -30,32 +35,48 @@ build i386 -DCMAKE_TOOLCHAIN_FILE="$root/build/toolchain-i386.cmake"
 build x86_64
 
 failures=0
+# fuzz NAME FUZZER SEEDS CRASHES: one harness for SECONDS, from SEEDS and
+# FUZZ_DIR/corpus/NAME, after replaying the reproducers in CRASHES.
+fuzz() {
+  local name=$1 fuzzer=$2 seeds=$3 crashes=$4
+  local corpus=$fuzz_dir/corpus/$name findings=$fuzz_dir/findings/$name
+  local log=$fuzz_dir/$name.log
+  mkdir -p "$corpus" "$findings"
+  if compgen -G "$crashes/*" > /dev/null &&
+     ! "$fuzzer" -runs=1 "$crashes"/* > "$log" 2>&1; then
+    echo "fuzz $name: a crash reproducer fails again (log: $log)"
+    failures=$((failures + 1))
+    return
+  fi
+  # -timeout: an input running for 10 s is a hang.
+  "$fuzzer" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
+    -artifact_prefix="$findings/" "$corpus" "$seeds" > "$log" 2>&1
+  local status=$?
+  local runs units
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
+  units=$(find "$corpus" -type f | wc -l)
+  echo "fuzz $name ($(basename "$(dirname "$fuzzer")" | sed 's/build-//')): ${runs:-?} executions in $seconds s, corpus $units inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz $name: finding (status $status), reproducers in $findings, log $log:"
+    grep -E "ERROR|quorvsum-fuzz(-decimal)?:|SUMMARY|^  input|^nlhs|^quorv2str|^str2quorv|^parse_decimal" "$log" | head -30
+    failures=$((failures + 1))
+  fi
+}
+
 for variant in "${variants[@]}"; do
+  if [ "$variant" = decimal ]; then
+    # quorv2str and str2quorv: their harness in each word size.
+    for arch in i386 x86_64; do
+      fuzz "decimal-$arch" "$fuzz_dir/build-$arch/quorvsum-fuzz-decimal" \
+        "$here/corpus_decimal" "$here/crashes_decimal"
+    done
+    continue
+  fi
   fuzzer=
   for arch in i386 x86_64; do
     [ -x "$fuzz_dir/build-$arch/quorvsum-fuzz-$variant" ] && fuzzer=$fuzz_dir/build-$arch/quorvsum-fuzz-$variant
   done
   [ -n "$fuzzer" ] || { echo "fuzz $variant: no such variant"; failures=$((failures + 1)); continue; }
-  corpus=$fuzz_dir/corpus/$variant findings=$fuzz_dir/findings/$variant
-  log=$fuzz_dir/$variant.log
-  mkdir -p "$corpus" "$findings"
-  if compgen -G "$here/crashes/*" > /dev/null &&
-     ! "$fuzzer" -runs=1 "$here"/crashes/* > "$log" 2>&1; then
-    echo "fuzz $variant: a crash reproducer fails again (log: $log)"
-    failures=$((failures + 1))
-    continue
-  fi
-  # -timeout: an input running for 10 s is a hang.
-  "$fuzzer" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
-    -artifact_prefix="$findings/" "$corpus" "$here/corpus" > "$log" 2>&1
-  status=$?
-  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
-  units=$(find "$corpus" -type f | wc -l)
-  echo "fuzz $variant ($(basename "$(dirname "$fuzzer")" | sed 's/build-//')): ${runs:-?} executions in $seconds s, corpus $units inputs"
-  if [ $status -ne 0 ]; then
-    echo "fuzz $variant: finding (status $status), reproducers in $findings, log $log:"
-    grep -E "ERROR|quorvsum-fuzz:|SUMMARY|^  input|^nlhs" "$log" | head -30
-    failures=$((failures + 1))
-  fi
+  fuzz "$variant" "$fuzzer" "$here/corpus" "$here/crashes"
 done
 [ $failures -eq 0 ]

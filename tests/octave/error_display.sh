@@ -44,8 +44,8 @@ expect "r = quorvsum([1 0 0 0 0], [1 0 0], 22, 5, 1)" \
   "error: quorvsum: Input[1] must be a full double array of at least elem_count elements"
 
 expect "quorv2str([1 0])" \
-  "error: quorv2str: quorv2str: usage is s = quorv2str(q, mant_length) or s = quorv2str(q, mant_length, digits)"
-expect "s = str2quorv(' 0x1 ', 22, 5)" "error: str2quorv: str2quorv: ' 0x1 ' is not a decimal number"
+  "error: quorv2str: Usage: s = quorv2str(q, mant_length) or s = quorv2str(q, mant_length, digits)"
+expect "s = str2quorv(' 0x1 ', 22, 5)" "error: str2quorv: ' 0x1 ' is not a decimal number"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "error display: ok"

@@ -23,8 +23,8 @@ expected = {
     "mant_length  L, bits per segment: a whole number from 1 to 1073741823."
     "from 1 to 1000000."
     "The exact form is refused when it would be longer than 1000000"
-    "quorv2str: q must be a non-empty full real double vector"
-    "quorv2str: the exact value has at least LENGTH characters, more than 1000000; pass digits for a rounded form"
+    "q must be a non-empty full real double vector"
+    "The exact value has at least LENGTH characters, more than 1000000; pass digits for a rounded form"
     "quorv2str([1.5 0.25], 4)         % 1.515625"
     ["quorv2str " version ", MIT License."]
   }
@@ -34,8 +34,8 @@ expected = {
     "mant_length  L, bits per segment: a whole number from 1 to 53"
     "elem_count   N, the number of segments: a whole number from 1 to"
     "Below the normal range (E < L - 1074)"
-    "str2quorv: 'TEXT' is not a decimal number"
-    "str2quorv: elem_count must be a whole number from 1 to 1000000"
+    "'TEXT' is not a decimal number"
+    "elem_count must be a whole number from 1 to 1000000"
     ["str2quorv " version ", MIT License."]
   }
 };

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Runs every call of tests/calls/cases.txt through the runner under
-# valgrind's memcheck, in each variant: any memory error or definitely lost
-# block fails. Prints, per variant, the summary figures added up over the
+# Runs every call of tests/calls/cases.txt, and the calls of quorv2str and
+# str2quorv of decimal_cases.txt beside this script, through the runner
+# under valgrind's memcheck, in each variant: any memory error or
+# definitely lost block fails. Prints, per variant, the summary figures added up over the
 # calls.
 #
 #   valgrind_cases.sh BUILD_DIR [VARIANT...]     (default: every plug-in)
@@ -50,6 +51,17 @@ for variant in "${variants[@]}"; do
     running=$((running + 1))
     if [ "$running" -ge "$jobs" ]; then wait -n; running=$((running - 1)); fi
   done < "$cases"
+  while IFS= read -r line; do
+    line=$(trim "$line")
+    [ -z "$line" ] || [ "${line:0:1}" = "#" ] && continue
+    IFS='|' read -r -a cells <<< "$line"
+    args=()
+    for cell in "${cells[@]}"; do args+=("$(trim "$cell")"); done
+    # name function nargout inputs...: the function goes to the runner.
+    one_call "$variant" "${args[0]}" "${args[2]}" --function "${args[1]}" "${args[@]:3}" &
+    running=$((running + 1))
+    if [ "$running" -ge "$jobs" ]; then wait -n; running=$((running - 1)); fi
+  done < "$here/decimal_cases.txt"
 done
 wait
 

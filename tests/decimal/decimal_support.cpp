@@ -1,0 +1,122 @@
+#include "decimal_support.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+#include "gateway/decimal_gateway.h"
+
+namespace {
+
+std::size_t kept_since(std::size_t before) {
+  const std::size_t now = host::live_blocks();
+  return now > before ? now - before : 0;
+}
+
+// The text of a char output, one byte per character; empty when it is not
+// a char row.
+bool text_of(const mxArray *out, std::string *text) {
+  if (!out || host::class_of(out) != host::mx_class::char_) return false;
+  const std::vector<std::size_t> dims = host::dims_of(out);
+  const std::size_t n = host::element_count(out);
+  if (dims.size() != 2 || (n != 0 && dims[0] != 1) || (n == 0 && (dims[0] != 0 || dims[1] != 0)))
+    return false;
+  const std::uint16_t *chars = static_cast<const std::uint16_t *>(host::real_data(out));
+  text->clear();
+  for (std::size_t k = 0; k < n; k++) {
+    if (chars[k] > 255) return false;
+    text->push_back(static_cast<char>(chars[k]));
+  }
+  return true;
+}
+
+host::call_record run_call(host::entry_fn entry, int nlhs, const std::vector<mxArray *> &inputs) {
+  std::vector<const mxArray *> in(inputs.begin(), inputs.end());
+  return host::call(entry, nlhs, in);
+}
+
+}  // namespace
+
+text_outcome call_quorv2str(int nlhs, const std::vector<mxArray *> &inputs) {
+  const std::size_t before = host::live_blocks();
+  host::call_record rec = run_call(quorv2str_function, nlhs, inputs);
+  text_outcome out;
+  out.failed = rec.failed;
+  out.error = rec.error;
+  if (!rec.failed && !rec.outputs.empty()) out.char_row = text_of(rec.outputs[0], &out.text);
+  for (mxArray *slot : rec.outputs)
+    if (slot) host::destroy_array(slot);
+  out.blocks_kept = kept_since(before);
+  for (mxArray *a : inputs) host::destroy_array(a);
+  return out;
+}
+
+quorv_outcome call_str2quorv(int nlhs, const std::vector<mxArray *> &inputs) {
+  const std::size_t before = host::live_blocks();
+  host::call_record rec = run_call(str2quorv_function, nlhs, inputs);
+  quorv_outcome out;
+  out.failed = rec.failed;
+  out.error = rec.error;
+  if (!rec.failed && !rec.outputs.empty() && rec.outputs[0]) {
+    const mxArray *q = rec.outputs[0];
+    out.real_double = host::class_of(q) == host::mx_class::double_ && !host::is_complex(q) &&
+                      !host::is_sparse(q);
+    out.dims = host::dims_of(q);
+    if (out.real_double) out.values = host::doubles_of(q);
+  }
+  for (mxArray *slot : rec.outputs)
+    if (slot) host::destroy_array(slot);
+  out.blocks_kept = kept_since(before);
+  for (mxArray *a : inputs) host::destroy_array(a);
+  return out;
+}
+
+text_outcome quorv2str(const vec &q, double mant_length) {
+  return call_quorv2str(1, {row(q), scalar(mant_length)});
+}
+
+text_outcome quorv2str(const vec &q, double mant_length, double digits) {
+  return call_quorv2str(1, {row(q), scalar(mant_length), scalar(digits)});
+}
+
+quorv_outcome str2quorv(const std::string &s, double mant_length, double elem_count) {
+  return call_str2quorv(1, {char_row(s), scalar(mant_length), scalar(elem_count)});
+}
+
+mxArray *char_row(const std::string &text) {
+  mxArray *a = host::make_array(host::mx_class::char_, {1, text.size()});
+  std::uint16_t *chars = static_cast<std::uint16_t *>(host::real_data(a));
+  for (std::size_t k = 0; k < text.size(); k++) chars[k] = static_cast<unsigned char>(text[k]);
+  return a;
+}
+
+mxArray *char_array(const std::vector<std::size_t> &dims) {
+  mxArray *a = host::make_array(host::mx_class::char_, dims);
+  std::uint16_t *chars = static_cast<std::uint16_t *>(host::real_data(a));
+  for (std::size_t k = 0; k < host::element_count(a); k++) chars[k] = ' ';
+  return a;
+}
+
+std::string shown(const std::string &text) {
+  std::string out;
+  for (unsigned char c : text) {
+    if (c >= 32 && c < 127) {
+      out.push_back(static_cast<char>(c));
+    } else {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\x%02x", c);
+      out += buf;
+    }
+  }
+  return out;
+}
+
+bool same_bits(const vec &a, const vec &b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t k = 0; k < a.size(); k++) {
+    if (std::isnan(a[k]) && std::isnan(b[k])) continue;
+    if (std::memcmp(&a[k], &b[k], sizeof(double)) != 0) return false;
+  }
+  return true;
+}

@@ -1,0 +1,50 @@
+// Whole calls of quorv2str and str2quorv through the stand-in host, and the
+// inputs they take.
+#ifndef QUORVSUM_TESTS_DECIMAL_SUPPORT_H
+#define QUORVSUM_TESTS_DECIMAL_SUPPORT_H
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "gateway_support.h"
+
+struct text_outcome {
+  bool failed = false;
+  std::string error;
+  std::string text;   // output 1 as bytes, when it is a char row
+  bool char_row = false;  // output 1 is a 1-by-n char array (or 0-by-0 for "")
+  std::size_t blocks_kept = 0;
+};
+
+struct quorv_outcome {
+  bool failed = false;
+  std::string error;
+  vec values;
+  std::vector<std::size_t> dims;
+  bool real_double = false;
+  std::size_t blocks_kept = 0;
+};
+
+// Each takes its inputs (and destroys them) and destroys the outputs too;
+// blocks_kept counts the host blocks the call left behind.
+text_outcome call_quorv2str(int nlhs, const std::vector<mxArray *> &inputs);
+quorv_outcome call_str2quorv(int nlhs, const std::vector<mxArray *> &inputs);
+
+// The usual forms.
+text_outcome quorv2str(const vec &q, double mant_length);
+text_outcome quorv2str(const vec &q, double mant_length, double digits);
+quorv_outcome str2quorv(const std::string &s, double mant_length, double elem_count);
+
+// A 1-by-n char row of the bytes (each byte one character, 0 to 255), and
+// an m-by-n char array of blanks.
+mxArray *char_row(const std::string &text);
+mxArray *char_array(const std::vector<std::size_t> &dims);
+
+// The call's output text for a message: printable, escapes for the rest.
+std::string shown(const std::string &text);
+
+// Whether two vectors agree bit for bit (NaNs of any payload agree).
+bool same_bits(const vec &a, const vec &b);
+
+#endif

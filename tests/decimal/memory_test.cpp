@@ -1,0 +1,74 @@
+// Memory: whatever cap the host puts on a call's blocks, a call either
+// gives its full answer or ends with the out-of-memory error, and leaves
+// no block behind either way.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <type_traits>
+
+#include "decimal_support.h"
+
+namespace {
+
+struct capped : ::testing::Test {
+  void TearDown() override { host::set_alloc_limit(SIZE_MAX); }
+};
+
+// Caps from 0 up, finer where the call's first blocks are small, until
+// the call no longer runs out.
+template <class Outcome, class Call>
+void sweep(const char *name, Call call) {
+  SCOPED_TRACE(name);
+  host::set_alloc_limit(SIZE_MAX);
+  const Outcome full = call();
+  ASSERT_FALSE(full.failed) << full.error;
+  bool finished = false;
+  for (std::size_t cap = 0; !finished && cap < (std::size_t{1} << 31);
+       cap = cap < 4096 ? cap + 64 : cap + cap / 8) {
+    host::set_alloc_limit(cap);
+    const Outcome r = call();
+    host::set_alloc_limit(SIZE_MAX);
+    SCOPED_TRACE(cap);
+    EXPECT_EQ(r.blocks_kept, 0u);
+    if (r.failed) {
+      ASSERT_EQ(r.error, host::out_of_memory_message);
+      continue;
+    }
+    finished = true;
+    if constexpr (std::is_same<Outcome, text_outcome>::value)
+      EXPECT_EQ(r.text, full.text);
+    else
+      EXPECT_TRUE(same_bits(r.values, full.values));
+  }
+  EXPECT_TRUE(finished);
+}
+
+TEST_F(capped, Quorv2strRunsOutCleanly) {
+  const vec long_q(200, 0x1.23456789abcdep-3);
+  sweep<text_outcome>("exact form", [] { return quorv2str({1.5, 0.25, -0x1p-1074}, 22); });
+  sweep<text_outcome>("exact form, 200 segments", [&] { return quorv2str(long_q, 52); });
+  sweep<text_outcome>("digits form", [&] { return quorv2str(long_q, 52, 40); });
+  sweep<text_outcome>("many digits", [] { return quorv2str({0x1p-1074, 1}, 30, 5000); });
+  sweep<text_outcome>("zero with digits", [] { return quorv2str({0, -0}, 22, 300); });
+}
+
+TEST_F(capped, Str2quorvRunsOutCleanly) {
+  sweep<quorv_outcome>("a few digits", [] { return str2quorv("0.1", 22, 5); });
+  sweep<quorv_outcome>("many digits", [] { return str2quorv("3." + std::string(3000, '7') + "e-200", 53, 40); });
+  sweep<quorv_outcome>("below the normal range", [] { return str2quorv("1e-320", 22, 4); });
+  sweep<quorv_outcome>("many segments", [] { return str2quorv("-2.5e100", 7, 5000); });
+}
+
+TEST_F(capped, RefusedCallsKeepNothingUnderACap) {
+  // Refused, or out of memory first: either way nothing stays.
+  host::set_alloc_limit(4096);
+  const quorv_outcome bad_text = str2quorv(std::string(5000, 'x'), 22, 5);
+  EXPECT_TRUE(bad_text.failed);
+  EXPECT_EQ(bad_text.blocks_kept, 0u);
+  const text_outcome too_long = quorv2str({1, 1}, 1073741823);
+  EXPECT_TRUE(too_long.failed);
+  EXPECT_EQ(too_long.blocks_kept, 0u);
+}
+
+}  // namespace

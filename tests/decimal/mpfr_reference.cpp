@@ -1,0 +1,179 @@
+#include "mpfr_reference.h"
+
+#include <gmp.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+// Values of 2^(-L i) with L up to 2^30 lie far outside MPFR's default range.
+void open_exponent_range() {
+  static const bool opened = [] {
+    mpfr_set_emin(mpfr_get_emin_min());
+    mpfr_set_emax(mpfr_get_emax_max());
+    return true;
+  }();
+  (void)opened;
+}
+
+struct big_integer {
+  mpz_t v;
+  big_integer() { mpz_init(v); }
+  ~big_integer() { mpz_clear(v); }
+  big_integer(const big_integer &) = delete;
+  big_integer &operator=(const big_integer &) = delete;
+};
+
+}  // namespace
+
+big_float::big_float(mpfr_prec_t bits) {
+  open_exponent_range();
+  mpfr_init2(v, bits);
+  mpfr_set_zero(v, 1);
+}
+
+big_float::~big_float() { mpfr_clear(v); }
+
+std::string non_finite_text(const vec &q) {
+  bool nan = false, plus = false, minus = false;
+  for (double x : q) {
+    nan = nan || std::isnan(x);
+    plus = plus || x == INFINITY;
+    minus = minus || x == -INFINITY;
+  }
+  if (nan || (plus && minus)) return "NaN";
+  if (plus) return "Inf";
+  if (minus) return "-Inf";
+  return "";
+}
+
+long long exact_bits(const vec &q, long long mant_length) {
+  long long top = LLONG_MIN, bottom = LLONG_MAX;
+  for (std::size_t i = 0; i < q.size(); i++) {
+    if (q[i] == 0) continue;
+    int e;
+    std::frexp(q[i], &e);  // |q[i]| < 2^e, its lowest bit at or above 2^(e-53) and 2^-1074
+    const long long shift = -mant_length * static_cast<long long>(i);
+    top = std::max(top, e + shift);
+    bottom = std::min(bottom, std::max(e - 53, -1074) + shift);
+  }
+  // A carry may add a bit at the top for each term.
+  return top == LLONG_MIN ? 2 : top - bottom + 64 + static_cast<long long>(q.size());
+}
+
+void exact_value(const vec &q, long long mant_length, big_float &out) {
+  mpfr_set_prec(out.v, static_cast<mpfr_prec_t>(exact_bits(q, mant_length)));
+  mpfr_set_zero(out.v, 1);
+  big_float term(64);
+  for (std::size_t i = 0; i < q.size(); i++) {
+    mpfr_set_d(term.v, q[i], MPFR_RNDN);
+    mpfr_mul_2si(term.v, term.v, -static_cast<long>(mant_length * static_cast<long long>(i)), MPFR_RNDN);
+    if (mpfr_add(out.v, out.v, term.v, MPFR_RNDN) != 0) std::abort();  // never inexact
+  }
+}
+
+std::string exact_decimal(const big_float &x) {
+  if (mpfr_zero_p(x.v)) return "0";
+  // x = z * 2^e exactly; its decimal has at most this many significant digits.
+  big_integer z;
+  const long e = static_cast<long>(mpfr_get_z_2exp(z.v, x.v));
+  const double bits = static_cast<double>(mpz_sizeinbase(z.v, 2));
+  const double wanted = e >= 0 ? (bits + static_cast<double>(e)) * 0.30103 : bits * 0.30103 + static_cast<double>(-e);
+  const std::size_t n = static_cast<std::size_t>(wanted) + 3;
+  mpfr_exp_t point;
+  char *raw = mpfr_get_str(nullptr, &point, 10, n, x.v, MPFR_RNDN);
+  std::string digits(raw);
+  mpfr_free_str(raw);
+  std::string sign;
+  if (digits[0] == '-') {
+    sign = "-";
+    digits.erase(0, 1);
+  }
+  digits.erase(digits.find_last_not_of('0') + 1);
+  // value = 0.digits * 10^point
+  std::string int_part, frac_part;
+  if (point <= 0) {
+    int_part = "0";
+    frac_part = std::string(static_cast<std::size_t>(-point), '0') + digits;
+  } else if (static_cast<std::size_t>(point) >= digits.size()) {
+    int_part = digits + std::string(static_cast<std::size_t>(point) - digits.size(), '0');
+  } else {
+    int_part = digits.substr(0, static_cast<std::size_t>(point));
+    frac_part = digits.substr(static_cast<std::size_t>(point));
+  }
+  return sign + int_part + (frac_part.empty() ? "" : "." + frac_part);
+}
+
+std::string rounded_decimal(const big_float &x, int digits) {
+  if (mpfr_zero_p(x.v)) return digits == 1 ? "0e+00" : "0." + std::string(digits - 1, '0') + "e+00";
+  char *text = nullptr;
+  if (mpfr_asprintf(&text, "%.*RNe", digits - 1, x.v) < 0) std::abort();
+  std::string out(text);
+  mpfr_free_str(text);
+  return out;
+}
+
+std::string expected_exact(const vec &q, long long mant_length) {
+  const std::string special = non_finite_text(q);
+  if (!special.empty()) return special;
+  big_float x(2);
+  exact_value(q, mant_length, x);
+  return exact_decimal(x);
+}
+
+std::string expected_rounded(const vec &q, long long mant_length, int digits) {
+  const std::string special = non_finite_text(q);
+  if (!special.empty()) return special;
+  big_float x(2);
+  exact_value(q, mant_length, x);
+  return rounded_decimal(x, digits);
+}
+
+vec segments_of(const big_float &x, int mant_length, int elem_count) {
+  vec out(static_cast<std::size_t>(elem_count), 0.0);
+  if (mpfr_zero_p(x.v)) return out;
+  if (mpfr_inf_p(x.v)) {
+    out[0] = mpfr_signbit(x.v) ? -INFINITY : INFINITY;
+    return out;
+  }
+  const bool negative = mpfr_signbit(x.v) != 0;
+  const long top = static_cast<long>(mpfr_get_exp(x.v));  // 2^(top-1) <= |x| < 2^top
+  if (top > 1024) {
+    out[0] = negative ? -INFINITY : INFINITY;
+    return out;
+  }
+  // Below the normal range the chunks are cut from the fixed scale at
+  // which segment 0's lowest bit is 2^-1074.
+  const long scale = std::max<long>(top, mant_length - 1074);
+  big_float t(mpfr_get_prec(x.v) + 64);
+  big_integer chunk;
+  for (int i = 0; i < elem_count; i++) {
+    mpfr_abs(t.v, x.v, MPFR_RNDN);
+    mpfr_mul_2si(t.v, t.v, static_cast<long>(mant_length) * (i + 1) - scale, MPFR_RNDN);
+    mpfr_get_z(chunk.v, t.v, MPFR_RNDZ);
+    mpz_fdiv_r_2exp(chunk.v, chunk.v, static_cast<mp_bitcnt_t>(mant_length));
+    const double c = std::ldexp(mpz_get_d(chunk.v), static_cast<int>(scale - mant_length));
+    out[static_cast<std::size_t>(i)] = negative ? -c : c;
+  }
+  return out;
+}
+
+vec expected_nearest(const std::string &s, int mant_length, int elem_count) {
+  const long bits = static_cast<long>(mant_length) * elem_count;
+  big_float x(static_cast<mpfr_prec_t>(bits));
+  // The smallest quantum is 2^(L - 1074 - L N): MPFR's emin is one above
+  // its exponent, and mpfr_subnormalize rounds to it as IEEE rounds
+  // subnormals.
+  const mpfr_exp_t emin = mpfr_get_emin();
+  mpfr_set_emin(mant_length - 1073 - bits);
+  char *end = nullptr;
+  const int inexact = mpfr_strtofr(x.v, s.c_str(), &end, 10, MPFR_RNDN);
+  if (*end != '\0') std::abort();  // not a decimal the tests meant to make
+  mpfr_subnormalize(x.v, inexact, MPFR_RNDN);
+  mpfr_set_emin(emin);
+  if (mpfr_zero_p(x.v)) mpfr_set_zero(x.v, 1);
+  return segments_of(x, mant_length, elem_count);
+}

@@ -1,0 +1,67 @@
+// Either conversion with inputs of any class, shape and count, as the main
+// harness decodes them: the call ends with a documented message or a
+// well-formed output, and writes none of its inputs.
+#include <cmath>
+#include <string>
+
+#include "check_call.h"
+#include "decimal_fuzz.h"
+
+namespace fuzz {
+namespace {
+
+const char *const quorv2str_messages[] = {
+    "Usage: s = quorv2str(q, mant_length) or s = quorv2str(q, mant_length, digits)",
+    "q must be a non-empty full real double vector",
+    "mant_length must be a whole number from 1 to 1073741823",
+    "digits must be a whole number from 1 to 1000000",
+};
+const char *const str2quorv_messages[] = {
+    "Usage: q = str2quorv(s, mant_length, elem_count)",
+    "s must be a char row vector",
+    "mant_length must be a whole number from 1 to 53",
+    "elem_count must be a whole number from 1 to 1000000",
+};
+
+bool documented(const std::string &error, bool to_text) {
+  if (error == host::out_of_memory_message) return true;
+  for (const char *m : to_text ? quorv2str_messages : str2quorv_messages)
+    if (error == m) return true;
+  const std::string head = to_text ? "The exact value has at least " : "'";
+  const std::string tail = to_text ? " characters, more than 1000000; pass digits for a rounded form"
+                                   : "' is not a decimal number";
+  if (error.size() < head.size() + tail.size() || error.rfind(head, 0) != 0 ||
+      error.compare(error.size() - tail.size(), tail.size(), tail) != 0)
+    return false;
+  const std::string middle = error.substr(head.size(), error.size() - head.size() - tail.size());
+  return !to_text || (!middle.empty() && middle.find_first_not_of("0123456789") == std::string::npos);
+}
+
+}  // namespace
+
+finding_text fuzz_any_call(byte_reader &in) {
+  const bool to_text = in.u8() & 1;
+  call_plan c = decode_call(in);
+  // Long exact texts are the table tests' part: keep a mant_length small.
+  if (c.inputs.size() >= 2 && readable_setting(c.inputs[1]) && std::fabs(c.inputs[1].re[0]) > 5000)
+    c.inputs[1].re[0] = std::fmod(c.inputs[1].re[0], 5000);
+  finding_text f{"", std::string(to_text ? "quorv2str" : "str2quorv") + " with\n" + describe(c)};
+  const std::vector<mxArray *> inputs = build_inputs(c);
+  const std::vector<std::string> before = snapshot(c, inputs);
+  const int nrhs = static_cast<int>(c.inputs.size());
+  const bool counts_ok = c.nlhs <= 1 && (to_text ? nrhs == 2 || nrhs == 3 : nrhs == 3);
+  if (to_text) {
+    const text_call r = call_quorv2str(inputs, c.nlhs);
+    if (r.failed ? !documented(r.error, true) : !counts_ok || !r.char_row)
+      f.what = r.failed ? "undocumented error: " + r.error : "bad output or counts";
+  } else {
+    const quorv_call r = call_str2quorv(inputs, c.nlhs);
+    if (r.failed ? !documented(r.error, false) : !counts_ok || !r.row_of_doubles)
+      f.what = r.failed ? "undocumented error: " + r.error : "bad output or counts";
+  }
+  if (f.what.empty() && snapshot(c, inputs) != before) f.what = "the call wrote to an input";
+  for (mxArray *a : inputs) host::destroy_array(a);
+  return f;
+}
+
+}  // namespace fuzz
