@@ -118,14 +118,14 @@
 
 % An exact form beyond 1000000 characters is refused; the rounded form of
 % the same value is not.
-%!error <the exact value has at least [0-9]+ characters, more than 1000000; pass digits for a rounded form> quorv2str ([1 1], 1073741823)
+%!error <The exact value has at least [0-9]+ characters, more than 1000000; pass digits for a rounded form> quorv2str ([1 1], 1073741823)
 %!test
 %! assert (quorv2str ([1 1], 1073741823, 5), "1.0000e+00");
 
 % Each argument error.
-%!error <usage is s = quorv2str\(q, mant_length\)> quorv2str ([1 0])
-%!error <usage is s = quorv2str\(q, mant_length\)> quorv2str ([1 0], 22, 5, 1)
-%!error <usage is s = quorv2str\(q, mant_length\)> [s, t] = quorv2str ([1 0], 22)
+%!error <Usage: s = quorv2str\(q, mant_length\)> quorv2str ([1 0])
+%!error <Usage: s = quorv2str\(q, mant_length\)> quorv2str ([1 0], 22, 5, 1)
+%!error <Usage: s = quorv2str\(q, mant_length\)> [s, t] = quorv2str ([1 0], 22)
 %!error <q must be a non-empty full real double vector> quorv2str ([], 22)
 %!error <q must be a non-empty full real double vector> quorv2str (ones (2), 22)
 %!error <q must be a non-empty full real double vector> quorv2str (single ([1 0]), 22)

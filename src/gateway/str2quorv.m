@@ -125,9 +125,9 @@
 %! assert (num2hex (str2quorv ("1e-320", 22, 2)), ["00000000000007e8"; "000000000001712f"]);
 
 % Each argument error; a long text is quoted by its first 40 characters.
-%!error <usage is q = str2quorv\(s, mant_length, elem_count\)> str2quorv ("1", 22)
-%!error <usage is q = str2quorv\(s, mant_length, elem_count\)> str2quorv ("1", 22, 5, 1)
-%!error <usage is q = str2quorv\(s, mant_length, elem_count\)> [q, r] = str2quorv ("1", 22, 5)
+%!error <Usage: q = str2quorv\(s, mant_length, elem_count\)> str2quorv ("1", 22)
+%!error <Usage: q = str2quorv\(s, mant_length, elem_count\)> str2quorv ("1", 22, 5, 1)
+%!error <Usage: q = str2quorv\(s, mant_length, elem_count\)> [q, r] = str2quorv ("1", 22, 5)
 %!error <s must be a char row vector> str2quorv (1, 22, 5)
 %!error <s must be a char row vector> str2quorv (["1"; "2"], 22, 5)
 %!error <'abc' is not a decimal number> str2quorv ("abc", 22, 5)
