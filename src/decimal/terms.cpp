@@ -1,6 +1,7 @@
 // A Quorvin vector as exact binary terms, and the clusters they form.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "decimal/decimal.h"
 
@@ -17,13 +18,18 @@ static value_kind kind_of(bool nan, bool plus_inf, bool minus_inf) {
   return value_finite;
 }
 
-// x = m * 2^p with m odd; x finite and nonzero.
+// x = m * 2^p with m odd; x finite and nonzero. Read from the bits, which
+// costs a fraction of frexp and ldexp.
 static term split(double x, std::int64_t shift) {
-  int e;
-  const double f = std::frexp(x, &e);  // |f| in [0.5, 1), exact for subnormals too
-  const std::int64_t m = static_cast<std::int64_t>(std::ldexp(f, 53));
-  const int zeros = __builtin_ctzll(static_cast<std::uint64_t>(m));
-  return {m / (static_cast<std::int64_t>(1) << zeros), static_cast<std::int64_t>(e) - 53 - shift + zeros};
+  std::uint64_t bits;
+  std::memcpy(&bits, &x, sizeof bits);
+  const int field = static_cast<int>((bits >> 52) & 0x7ff);
+  std::uint64_t mag = bits & ((static_cast<std::uint64_t>(1) << 52) - 1);
+  if (field) mag |= static_cast<std::uint64_t>(1) << 52;
+  const int zeros = __builtin_ctzll(mag);
+  const std::int64_t m = static_cast<std::int64_t>(mag >> zeros);
+  const std::int64_t p = (field ? field - 1075 : -1074) + zeros - shift;
+  return {bits >> 63 ? -m : m, p};
 }
 
 value_kind make_terms(const double *q, std::size_t n, std::int64_t mant_length, term **terms,
