@@ -65,6 +65,17 @@ bool value_of(const term *terms, std::size_t count, big_int *a, std::int64_t *lo
   return true;
 }
 
+// f less its bits from 2^below up, which spell chunk: subtracted while f
+// is short, cleared bit by bit once a subtraction would copy a long f.
+void drop_above(big_int *f, std::uint64_t chunk, std::uint64_t below) {
+  if (below < 1024) {
+    *f -= big_int(chunk) << below;
+    return;
+  }
+  for (; chunk; chunk &= chunk - 1)
+    mp::bit_unset(*f, static_cast<unsigned>(below + static_cast<std::uint64_t>(__builtin_ctzll(chunk))));
+}
+
 // The fraction f / 2^bits (f odd, bits > 0) as its bits digits: times
 // 10^k = 5^k * 2^k, the digits are what rises above 2^(bits - k).
 void fraction_digits(big_int *f, std::uint64_t bits, char *out) {
@@ -76,8 +87,7 @@ void fraction_digits(big_int *f, std::uint64_t bits, char *out) {
     *f *= k == 19 ? five_19 : scale;
     const std::uint64_t below = bits - done - static_cast<std::uint64_t>(k);
     std::uint64_t chunk = bit_field(*f, below, 64);
-    for (int i = 0; i < 64; i++)
-      if ((chunk >> i) & 1) mp::bit_unset(*f, static_cast<unsigned>(below + static_cast<std::uint64_t>(i)));
+    drop_above(f, chunk, below);
     for (int i = k; i-- > 0; chunk /= 10) out[done + static_cast<std::uint64_t>(i)] = static_cast<char>('0' + chunk % 10);
     done += static_cast<std::uint64_t>(k);
   }
