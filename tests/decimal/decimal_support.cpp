@@ -120,3 +120,10 @@ bool same_bits(const vec &a, const vec &b) {
   }
   return true;
 }
+
+mxArray *of_class(host::mx_class cls, std::vector<std::size_t> dims, double fill, bool complex) {
+  mxArray *a = host::make_array(cls, dims, complex);
+  if (cls == host::mx_class::double_)
+    for (std::size_t k = 0; k < host::element_count(a); k++) static_cast<double *>(host::real_data(a))[k] = fill;
+  return a;
+}

@@ -4,6 +4,7 @@
 #define QUORVSUM_TESTS_DECIMAL_SUPPORT_H
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,5 +47,18 @@ std::string shown(const std::string &text);
 
 // Whether two vectors agree bit for bit (NaNs of any payload agree).
 bool same_bits(const vec &a, const vec &b);
+
+// A call refused with message: its name, outputs asked for and inputs.
+struct refused_case {
+  const char *name;
+  int nlhs;
+  std::function<std::vector<mxArray *>()> make;
+  const char *message;
+};
+
+// A zero-filled array of the class, its doubles (if double) set to fill,
+// so that only the class or shape is wrong.
+mxArray *of_class(host::mx_class cls, std::vector<std::size_t> dims, double fill,
+                  bool complex = false);
 
 #endif

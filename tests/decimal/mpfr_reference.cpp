@@ -156,7 +156,7 @@ vec segments_of(const big_float &x, int mant_length, int elem_count) {
     mpfr_get_z(chunk.v, t.v, MPFR_RNDZ);
     mpz_fdiv_r_2exp(chunk.v, chunk.v, static_cast<mp_bitcnt_t>(mant_length));
     const double c = std::ldexp(mpz_get_d(chunk.v), static_cast<int>(scale - mant_length));
-    out[static_cast<std::size_t>(i)] = negative ? -c : c;
+    out[static_cast<std::size_t>(i)] = negative && c != 0 ? -c : c;  // zero chunks are +0
   }
   return out;
 }

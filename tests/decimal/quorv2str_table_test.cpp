@@ -41,22 +41,6 @@ TEST(Quorv2strTable, HandCheckedCases) {
   }
 }
 
-using inputs = std::function<std::vector<mxArray *>()>;
-struct refused_case {
-  const char *name;
-  int nlhs;
-  inputs make;
-  const char *message;
-};
-
-mxArray *of_class(host::mx_class cls, std::vector<std::size_t> dims, bool complex = false) {
-  mxArray *a = host::make_array(cls, dims, complex);
-  // Values that would be good ones, so that only the class or shape is wrong.
-  if (cls == host::mx_class::double_)
-    for (std::size_t k = 0; k < host::element_count(a); k++) static_cast<double *>(host::real_data(a))[k] = 22;
-  return a;
-}
-
 TEST(Quorv2strTable, RefusedInputs) {
   using host::mx_class;
   using v = std::vector<mxArray *>;
@@ -67,24 +51,24 @@ TEST(Quorv2strTable, RefusedInputs) {
       {"two outputs", 2, [] { return v{row({1}), scalar(22)}; }, usage},
       {"two outputs, three inputs", 2, [] { return v{row({1}), scalar(22), scalar(3)}; }, usage},
       {"q empty", 1, [] { return v{row({}), scalar(22)}; }, q_message},
-      {"q 0-by-0", 1, [] { return v{of_class(mx_class::double_, {0, 0}), scalar(22)}; }, q_message},
-      {"q 2-by-2", 1, [] { return v{of_class(mx_class::double_, {2, 2}), scalar(22)}; }, q_message},
-      {"q 1-by-1-by-3", 1, [] { return v{of_class(mx_class::double_, {1, 1, 3}), scalar(22)}; }, q_message},
-      {"q complex", 1, [] { return v{of_class(mx_class::double_, {1, 2}, true), scalar(22)}; }, q_message},
+      {"q 0-by-0", 1, [] { return v{of_class(mx_class::double_, {0, 0}, 22), scalar(22)}; }, q_message},
+      {"q 2-by-2", 1, [] { return v{of_class(mx_class::double_, {2, 2}, 22), scalar(22)}; }, q_message},
+      {"q 1-by-1-by-3", 1, [] { return v{of_class(mx_class::double_, {1, 1, 3}, 22), scalar(22)}; }, q_message},
+      {"q complex", 1, [] { return v{of_class(mx_class::double_, {1, 2}, 22, true), scalar(22)}; }, q_message},
       {"q sparse", 1, [] { return v{host::make_sparse(1, 2, {0}, {0}, {1.0}), scalar(22)}; }, q_message},
-      {"q single", 1, [] { return v{of_class(mx_class::single, {1, 2}), scalar(22)}; }, q_message},
-      {"q int32", 1, [] { return v{of_class(mx_class::int32, {1, 2}), scalar(22)}; }, q_message},
-      {"q logical", 1, [] { return v{of_class(mx_class::logical, {1, 2}), scalar(22)}; }, q_message},
+      {"q single", 1, [] { return v{of_class(mx_class::single, {1, 2}, 22), scalar(22)}; }, q_message},
+      {"q int32", 1, [] { return v{of_class(mx_class::int32, {1, 2}, 22), scalar(22)}; }, q_message},
+      {"q logical", 1, [] { return v{of_class(mx_class::logical, {1, 2}, 22), scalar(22)}; }, q_message},
       {"q char", 1, [] { return v{char_row("1.5"), scalar(22)}; }, q_message},
       {"mant_length empty", 1, [] { return v{row({1}), row({})}; }, mant_message},
-      {"mant_length int32", 1, [] { return v{row({1}), of_class(mx_class::int32, {1, 1})}; }, mant_message},
-      {"mant_length single", 1, [] { return v{row({1}), of_class(mx_class::single, {1, 1})}; }, mant_message},
+      {"mant_length int32", 1, [] { return v{row({1}), of_class(mx_class::int32, {1, 1}, 22)}; }, mant_message},
+      {"mant_length single", 1, [] { return v{row({1}), of_class(mx_class::single, {1, 1}, 22)}; }, mant_message},
       {"mant_length char", 1, [] { return v{row({1}), char_row("22")}; }, mant_message},
-      {"mant_length complex", 1, [] { return v{row({1}), of_class(mx_class::double_, {1, 1}, true)}; }, mant_message},
+      {"mant_length complex", 1, [] { return v{row({1}), of_class(mx_class::double_, {1, 1}, 22, true)}; }, mant_message},
       {"mant_length sparse", 1, [] { return v{row({1}), host::make_sparse(1, 1, {0}, {0}, {22.0})}; }, mant_message},
       {"digits empty", 1, [] { return v{row({1}), scalar(22), row({})}; }, digits_message},
-      {"digits int32", 1, [] { return v{row({1}), scalar(22), of_class(mx_class::int32, {1, 1})}; }, digits_message},
-      {"digits complex", 1, [] { return v{row({1}), scalar(22), of_class(mx_class::double_, {1, 1}, true)}; }, digits_message},
+      {"digits int32", 1, [] { return v{row({1}), scalar(22), of_class(mx_class::int32, {1, 1}, 22)}; }, digits_message},
+      {"digits complex", 1, [] { return v{row({1}), scalar(22), of_class(mx_class::double_, {1, 1}, 22, true)}; }, digits_message},
       {"digits sparse", 1, [] { return v{row({1}), scalar(22), host::make_sparse(1, 1, {0}, {0}, {5.0})}; }, digits_message},
   };
   for (const refused_case &c : cases) {
@@ -100,7 +84,7 @@ TEST(Quorv2strTable, AcceptedShapesAndSettings) {
   struct accepted {
     const char *name;
     int nlhs;
-    inputs make;
+    std::function<std::vector<mxArray *>()> make;
     const char *text;
   };
   using v = std::vector<mxArray *>;

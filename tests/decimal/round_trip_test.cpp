@@ -13,18 +13,6 @@ namespace {
 
 const int lengths[] = {1, 7, 22, 52, 53};
 
-// Bit for bit, but a zero segment of a negative number may be -0 or +0.
-bool same_quorvin(const vec &got, const vec &want) {
-  if (got.size() != want.size()) return false;
-  bool negative = false;
-  for (double x : want) negative = negative || (x != 0 && std::signbit(x));
-  for (std::size_t k = 0; k < got.size(); k++) {
-    if (negative && want[k] == 0 && got[k] == 0) continue;
-    if (!same_bits({got[k]}, {want[k]})) return false;
-  }
-  return true;
-}
-
 // Segment counts: short ones mostly, now and then a long one.
 int draw_count(random_source &g, int mant_length) {
   return g.chance(10) ? g.between(20, 2000 / mant_length + 20) : g.between(1, 6);
@@ -43,7 +31,7 @@ TEST(RoundTrip, CanonicalNumbersSurviveTheirExactText) {
       ASSERT_EQ(text.text, expected_exact(q, mant_length)) << "L " << mant_length << " q " << bits_of(q);
       const quorv_outcome back = str2quorv(text.text, mant_length, n);
       ASSERT_FALSE(back.failed) << back.error;
-      ASSERT_TRUE(same_quorvin(back.values, q))
+      ASSERT_TRUE(same_bits(back.values, q))
           << "L " << mant_length << " text " << text.text << "\nq    " << bits_of(q)
           << "\nback " << bits_of(back.values);
     }
@@ -61,7 +49,7 @@ TEST(RoundTrip, DecimalsGiveTheNearestNumber) {
       const quorv_outcome q = str2quorv(s, mant_length, n);
       ASSERT_FALSE(q.failed) << s << ": " << q.error;
       const vec want = expected_nearest(s, mant_length, n);
-      ASSERT_TRUE(same_quorvin(q.values, want))
+      ASSERT_TRUE(same_bits(q.values, want))
           << "L " << mant_length << " N " << n << " s " << s << "\ngot  " << bits_of(q.values)
           << "\nwant " << bits_of(want);
       const text_outcome text = quorv2str(q.values, mant_length);

@@ -41,18 +41,6 @@ std::string unquote(const std::string &field) {
   return out;
 }
 
-// Bit for bit, but a zero segment of a negative number may be -0 or +0.
-bool same_quorvin(const vec &got, const vec &want) {
-  if (got.size() != want.size()) return false;
-  bool negative = false;
-  for (double x : want) negative = negative || (x != 0 && std::signbit(x));
-  for (std::size_t k = 0; k < got.size(); k++) {
-    if (negative && want[k] == 0 && got[k] == 0) continue;
-    if (!same_bits({got[k]}, {want[k]})) return false;
-  }
-  return true;
-}
-
 TEST(Str2quorvTable, HandCheckedCases) {
   for (const auto &cells : read_table("decimal_str2quorv.txt")) {
     ASSERT_EQ(cells.size(), 5u) << cells[0];
@@ -68,26 +56,11 @@ TEST(Str2quorvTable, HandCheckedCases) {
       ASSERT_TRUE(r.real_double);
       const vec expected = parse_vector(want);
       EXPECT_EQ(r.dims, (std::vector<std::size_t>{1, expected.size()}));
-      EXPECT_TRUE(same_quorvin(r.values, expected))
+      EXPECT_TRUE(same_bits(r.values, expected))
           << "got " << bits_of(r.values) << "\nwant " << bits_of(expected);
     }
     EXPECT_EQ(r.blocks_kept, 0u);
   }
-}
-
-using inputs = std::function<std::vector<mxArray *>()>;
-struct refused_case {
-  const char *name;
-  int nlhs;
-  inputs make;
-  const char *message;
-};
-
-mxArray *of_class(host::mx_class cls, std::vector<std::size_t> dims, bool complex = false) {
-  mxArray *a = host::make_array(cls, dims, complex);
-  if (cls == host::mx_class::double_)
-    for (std::size_t k = 0; k < host::element_count(a); k++) static_cast<double *>(host::real_data(a))[k] = 5;
-  return a;
 }
 
 TEST(Str2quorvTable, RefusedInputs) {
@@ -99,18 +72,18 @@ TEST(Str2quorvTable, RefusedInputs) {
       {"four inputs", 1, [] { return v{char_row("1"), scalar(22), scalar(5), scalar(5)}; }, usage},
       {"two outputs", 2, [] { return v{char_row("1"), scalar(22), scalar(5)}; }, usage},
       {"s double", 1, [] { return v{scalar(1), scalar(22), scalar(5)}; }, s_message},
-      {"s int8", 1, [] { return v{of_class(mx_class::int8, {1, 1}), scalar(22), scalar(5)}; }, s_message},
+      {"s int8", 1, [] { return v{of_class(mx_class::int8, {1, 1}, 5), scalar(22), scalar(5)}; }, s_message},
       {"s 2-by-3 char", 1, [] { return v{char_array({2, 3}), scalar(22), scalar(5)}; }, s_message},
       {"s char column", 1, [] { return v{char_array({3, 1}), scalar(22), scalar(5)}; }, s_message},
       {"s 1-by-1-by-2 char", 1, [] { return v{char_array({1, 1, 2}), scalar(22), scalar(5)}; }, s_message},
       {"mant_length empty", 1, [] { return v{char_row("1"), row({}), scalar(5)}; }, mant_message},
-      {"mant_length int32", 1, [] { return v{char_row("1"), of_class(mx_class::int32, {1, 1}), scalar(5)}; }, mant_message},
+      {"mant_length int32", 1, [] { return v{char_row("1"), of_class(mx_class::int32, {1, 1}, 5), scalar(5)}; }, mant_message},
       {"mant_length char", 1, [] { return v{char_row("1"), char_row("22"), scalar(5)}; }, mant_message},
-      {"mant_length complex", 1, [] { return v{char_row("1"), of_class(mx_class::double_, {1, 1}, true), scalar(5)}; }, mant_message},
+      {"mant_length complex", 1, [] { return v{char_row("1"), of_class(mx_class::double_, {1, 1}, 5, true), scalar(5)}; }, mant_message},
       {"mant_length sparse", 1, [] { return v{char_row("1"), host::make_sparse(1, 1, {0}, {0}, {22.0}), scalar(5)}; }, mant_message},
       {"elem_count empty", 1, [] { return v{char_row("1"), scalar(22), row({})}; }, count_message},
-      {"elem_count single", 1, [] { return v{char_row("1"), scalar(22), of_class(mx_class::single, {1, 1})}; }, count_message},
-      {"elem_count complex", 1, [] { return v{char_row("1"), scalar(22), of_class(mx_class::double_, {1, 1}, true)}; }, count_message},
+      {"elem_count single", 1, [] { return v{char_row("1"), scalar(22), of_class(mx_class::single, {1, 1}, 5)}; }, count_message},
+      {"elem_count complex", 1, [] { return v{char_row("1"), scalar(22), of_class(mx_class::double_, {1, 1}, 5, true)}; }, count_message},
       {"elem_count sparse", 1, [] { return v{char_row("1"), scalar(22), host::make_sparse(1, 1, {0}, {0}, {5.0})}; }, count_message},
   };
   for (const refused_case &c : cases) {
@@ -126,7 +99,7 @@ TEST(Str2quorvTable, AcceptedShapesAndSettings) {
   struct accepted {
     const char *name;
     int nlhs;
-    inputs make;
+    std::function<std::vector<mxArray *>()> make;
     vec q;
   };
   using v = std::vector<mxArray *>;
