@@ -39,7 +39,10 @@
 %     characters, as it is for a large mant_length times N or for extreme
 %     exponents: the message gives its length (or a lower bound of it) and
 %     asks for digits. The rounded form has no such limit: it is worked out
-%     without the exact form, for any mant_length and N.
+%     without the exact form, for any mant_length and N: only the leading
+%     segments are summed, as many as the digits need. At the largest sizes
+%     (a million digits, or an exact form near a million characters) a
+%     call takes seconds.
 %
 %   Errors (the messages; Octave shows each after "quorv2str: ", MATLAB
 %   after "Error using quorv2str")
