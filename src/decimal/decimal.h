@@ -45,6 +45,9 @@ char *rounded_text(const term *terms, std::size_t count, int digits);
 // *length digits ("0" for zero).
 char *decimal_digits(const big_int &x, std::size_t *length);
 
+// The last count (at most 19) decimal digits of c, zero-padded, at out.
+void write_chunk(std::uint64_t c, char *out, int count);
+
 // Decimal text as read: the value is +-[int_digits].[frac_digits] * 10^exponent.
 enum { decimal_finite = 0, decimal_inf = 1, decimal_nan = 2 };
 struct decimal_text {

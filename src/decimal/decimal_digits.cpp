@@ -8,6 +8,10 @@
 
 static const std::uint64_t chunk = 10000000000000000000ull;  // 10^19
 
+void write_chunk(std::uint64_t c, char *out, int count) {
+  for (int i = count; i-- > 0; c /= 10) out[i] = static_cast<char>('0' + c % 10);
+}
+
 // The width digits of x < 10^width, zero-padded, written to out.
 static void write_digits(const big_int &x, char *out, std::size_t width) {
   big_int q, r;
@@ -25,8 +29,9 @@ static void write_digits(const big_int &x, char *out, std::size_t width) {
   for (std::size_t pos = width; !q.is_zero();) {
     boost::multiprecision::divide_qr(q, divisor, next, r);
     q.swap(next);
-    std::uint64_t c = r.convert_to<std::uint64_t>();
-    for (int i = 0; i < 19 && pos > 0; i++, c /= 10) out[--pos] = static_cast<char>('0' + c % 10);
+    const int count = pos < 19 ? static_cast<int>(pos) : 19;
+    pos -= static_cast<std::size_t>(count);
+    write_chunk(r.convert_to<std::uint64_t>(), out + pos, count);
   }
 }
 

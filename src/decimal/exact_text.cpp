@@ -86,9 +86,9 @@ void fraction_digits(big_int *f, std::uint64_t bits, char *out) {
     for (int i = 0; i < k; i++) scale *= 5;
     *f *= k == 19 ? five_19 : scale;
     const std::uint64_t below = bits - done - static_cast<std::uint64_t>(k);
-    std::uint64_t chunk = bit_field(*f, below, 64);
+    const std::uint64_t chunk = bit_field(*f, below, 64);
     drop_above(f, chunk, below);
-    for (int i = k; i-- > 0; chunk /= 10) out[done + static_cast<std::uint64_t>(i)] = static_cast<char>('0' + chunk % 10);
+    write_chunk(chunk, out + done, k);
     done += static_cast<std::uint64_t>(k);
   }
 }

@@ -93,12 +93,18 @@ void scale(const big_int &x, std::int64_t xb, std::int64_t s, int bound, std::in
   split_power_of_two(big_int(x * f), xb + s + shift, q, half, exact);
 }
 
+// A decimal exponent e with 10^e <= x * 2^xb (x > 0), one below the
+// value's own at most.
+std::int64_t exponent_guess(const big_int &x, std::int64_t xb) {
+  const std::int64_t top = bit_length(x) + xb;  // x * 2^xb >= 2^(top - 1)
+  return static_cast<std::int64_t>(std::floor(static_cast<double>(top - 1) * 0.30102999566398120));
+}
+
 // x * 2^xb (x > 0) just above it (dir +1), just below (-1) or at it (0),
 // rounded to d digits with the given bound on the powers of five.
 rounded round_one(const big_int &x, std::int64_t xb, int dir, int bound, const setting &st) {
-  const std::int64_t top = bit_length(x) + xb;  // x * 2^xb >= 2^(top - 1)
   rounded out;
-  out.e10 = static_cast<std::int64_t>(std::floor(static_cast<double>(top - 1) * 0.30102999566398120));
+  out.e10 = exponent_guess(x, xb);
   big_int q;
   int half;
   bool exact;
@@ -132,9 +138,7 @@ bool same(const rounded &a, const rounded &b) { return a.e10 == b.e10 && a.r == 
 
 // The rounding of x * 2^xb, or false when bounds on 5^s leave it open.
 bool round_point(const big_int &x, std::int64_t xb, int dir, const setting &st, rounded *out) {
-  const std::int64_t s = st.digits - 1 - static_cast<std::int64_t>(std::floor(
-      static_cast<double>(bit_length(x) + xb) * 0.30102999566398120));
-  if (s <= exact_limit(st.digits) - 2) {
+  if (st.digits - 1 - exponent_guess(x, xb) <= exact_limit(st.digits) - 2) {
     *out = round_one(x, xb, dir, 0, st);
     return true;
   }

@@ -10,7 +10,7 @@ input_view view_of(const mxArray *input) {
   return v;
 }
 
-static bool refuse(const char *message) {
+bool refuse(const char *message) {
   mexErrMsgTxt(message);
   return false;  // not reached where the error ends the call
 }

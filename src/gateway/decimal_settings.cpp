@@ -4,11 +4,6 @@
 #include "gateway/decimal_settings.h"
 #include "gateway/gateway.h"
 
-static bool refuse(const char *message) {
-  mexErrMsgTxt(message);
-  return false;  // not reached where the error ends the call
-}
-
 // A full real double array, its data asked for before its dimensions.
 static bool is_full_real(const mxArray *input, input_view *view) {
   *view = view_of(input);

@@ -21,6 +21,9 @@ int setting_to_int(double value);
 // Every check below ends the call through mexErrMsgTxt when its input
 // fails, and returns false then, for hosts whose error call returns.
 
+// The error with message, and false for the check that called it.
+bool refuse(const char *message);
+
 // Setting number position (3 to 5) read from input, after checking that it
 // has a first double to read.
 int read_setting(const mxArray *input, int position);

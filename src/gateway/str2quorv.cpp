@@ -6,14 +6,14 @@
 #include "decimal/decimal.h"
 #include "gateway/decimal_gateway.h"
 #include "gateway/decimal_settings.h"
+#include "gateway/gateway.h"
 
 static const char usage[] = "Usage: q = str2quorv(s, mant_length, elem_count)";
 
 // Whether s is a char row, after the error when it is not.
 static bool check_text(const mxArray *input) {
   if (mxIsChar(input) && mxGetNumberOfDimensions(input) == 2 && mxGetM(input) <= 1) return true;
-  mexErrMsgTxt("s must be a char row vector");
-  return false;
+  return refuse("s must be a char row vector");
 }
 
 // Bytes of the first max_chars characters of UTF-8 text.
