@@ -303,6 +303,37 @@ void *imag_data(const mxArray *array) {
   return checked_array(array, "imag_data")->imag;
 }
 
+namespace {
+
+template <typename T>
+std::vector<double> converted(const void *data, std::size_t count) {
+  const T *typed = static_cast<const T *>(data);
+  std::vector<double> values(count);
+  for (std::size_t k = 0; k < count; k++) values[k] = static_cast<double>(typed[k]);
+  return values;
+}
+
+}  // namespace
+
+std::vector<double> values_as_doubles(mx_class cls, const void *data, std::size_t count) {
+  if (count == 0) return {};
+  switch (cls) {
+    case mx_class::double_: return converted<double>(data, count);
+    case mx_class::single: return converted<float>(data, count);
+    case mx_class::int8: return converted<std::int8_t>(data, count);
+    case mx_class::uint8: return converted<std::uint8_t>(data, count);
+    case mx_class::int16: return converted<std::int16_t>(data, count);
+    case mx_class::uint16: return converted<std::uint16_t>(data, count);
+    case mx_class::int32: return converted<std::int32_t>(data, count);
+    case mx_class::uint32: return converted<std::uint32_t>(data, count);
+    case mx_class::int64: return converted<std::int64_t>(data, count);
+    case mx_class::uint64: return converted<std::uint64_t>(data, count);
+    case mx_class::logical: return converted<std::uint8_t>(data, count);
+    case mx_class::char_: return converted<std::uint16_t>(data, count);
+  }
+  return {};
+}
+
 std::vector<double> doubles_of(const mxArray *array) {
   const mx_array *a = checked_array(array, "doubles_of");
   if (a->cls != mx_class::double_ || a->sparse)

@@ -209,37 +209,6 @@ std::string matrix_text(const std::string &name,
   return out + '\n';
 }
 
-template <typename T>
-std::vector<double> as_doubles(const void *data, std::size_t count) {
-  const T *typed = static_cast<const T *>(data);
-  std::vector<double> values(count);
-  for (std::size_t k = 0; k < count; k++)
-    values[k] = static_cast<double>(typed[k]);
-  return values;
-}
-
-std::vector<double> real_values(const mxArray *array) {
-  using host::mx_class;
-  std::size_t count = host::element_count(array);
-  const void *data = host::real_data(array);
-  if (count == 0) return {};
-  switch (host::class_of(array)) {
-    case mx_class::double_: return as_doubles<double>(data, count);
-    case mx_class::single: return as_doubles<float>(data, count);
-    case mx_class::int8: return as_doubles<std::int8_t>(data, count);
-    case mx_class::uint8: return as_doubles<std::uint8_t>(data, count);
-    case mx_class::int16: return as_doubles<std::int16_t>(data, count);
-    case mx_class::uint16: return as_doubles<std::uint16_t>(data, count);
-    case mx_class::int32: return as_doubles<std::int32_t>(data, count);
-    case mx_class::uint32: return as_doubles<std::uint32_t>(data, count);
-    case mx_class::int64: return as_doubles<std::int64_t>(data, count);
-    case mx_class::uint64: return as_doubles<std::uint64_t>(data, count);
-    case mx_class::logical: return as_doubles<std::uint8_t>(data, count);
-    case mx_class::char_: return as_doubles<std::uint16_t>(data, count);
-  }
-  return {};
-}
-
 std::string size_text(const std::vector<std::size_t> &dims) {
   std::string text;
   for (std::size_t d : dims)
@@ -296,7 +265,8 @@ std::string display(const std::string &name, const mxArray *value) {
     return name + " = sparse " + size_text(dims) + " array\n";
   if (host::class_of(value) == host::mx_class::char_)
     return char_text(name, value);
-  std::vector<double> values = real_values(value);
+  std::vector<double> values = host::values_as_doubles(
+      host::class_of(value), host::real_data(value), host::element_count(value));
   if (values.empty()) return name + " = [](" + size_text(dims) + ")\n";
   if (values.size() == 1)
     return name + " = " + number_text(values[0], scalar_format(values[0])) +

@@ -58,6 +58,8 @@ void *real_data(const mxArray *array);
 void *imag_data(const mxArray *array);
 // The real part of a full double array, in storage order.
 std::vector<double> doubles_of(const mxArray *array);
+// count elements of class cls at data, each converted to a double.
+std::vector<double> values_as_doubles(mx_class cls, const void *data, std::size_t count);
 
 // Where a call's mexPrintf output goes. standard_output_utf8 reads the bytes
 // as Windows-1250, as the Windows builds print them, and writes them as

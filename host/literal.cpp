@@ -533,33 +533,6 @@ array_ptr built(const value &v) {
   return array;
 }
 
-template <typename T>
-std::vector<double> loaded_as(const void *data, std::size_t count) {
-  const T *typed = static_cast<const T *>(data);
-  std::vector<double> values(count);
-  for (std::size_t k = 0; k < count; k++) values[k] = static_cast<double>(typed[k]);
-  return values;
-}
-
-std::vector<double> load(mx_class cls, const void *data, std::size_t count) {
-  if (count == 0) return {};
-  switch (cls) {
-    case mx_class::double_: return loaded_as<double>(data, count);
-    case mx_class::single: return loaded_as<float>(data, count);
-    case mx_class::int8: return loaded_as<std::int8_t>(data, count);
-    case mx_class::uint8: return loaded_as<std::uint8_t>(data, count);
-    case mx_class::int16: return loaded_as<std::int16_t>(data, count);
-    case mx_class::uint16: return loaded_as<std::uint16_t>(data, count);
-    case mx_class::int32: return loaded_as<std::int32_t>(data, count);
-    case mx_class::uint32: return loaded_as<std::uint32_t>(data, count);
-    case mx_class::int64: return loaded_as<std::int64_t>(data, count);
-    case mx_class::uint64: return loaded_as<std::uint64_t>(data, count);
-    case mx_class::logical: return loaded_as<std::uint8_t>(data, count);
-    case mx_class::char_: return loaded_as<std::uint16_t>(data, count);
-  }
-  return {};
-}
-
 // A call's output as a value.
 value value_of(const mxArray *array) {
   if (host::is_sparse(array)) fail("a call returned a sparse array");
@@ -568,8 +541,8 @@ value value_of(const mxArray *array) {
   v.dims = host::dims_of(array);
   v.complex = host::is_complex(array);
   std::size_t count = host::element_count(array);
-  v.re = load(v.cls, host::real_data(array), count);
-  if (v.complex) v.im = load(v.cls, host::imag_data(array), count);
+  v.re = host::values_as_doubles(v.cls, host::real_data(array), count);
+  if (v.complex) v.im = host::values_as_doubles(v.cls, host::imag_data(array), count);
   return v;
 }
 
