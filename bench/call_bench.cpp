@@ -14,27 +14,16 @@ void empty_entry(int, mxArray *plhs[], int, const mxArray *[]) {
   plhs[0] = mxCreateDoubleMatrix(1, 10, mxREAL);
 }
 
-void time_calls(benchmark::State &state, host::entry_fn entry, const bench::call_inputs &in) {
-  for (auto _ : state) {
-    host::call_record record = host::call(entry, 1, in.list(), host::sink::discard);
-    if (record.failed) {
-      state.SkipWithError(record.error.c_str());
-      break;
-    }
-    bench::release(record);
-  }
-}
-
 void host_call_floor(benchmark::State &state) {
   bench::call_inputs in(5, 0);
-  time_calls(state, empty_entry, in);
+  bench::time_calls(state, empty_entry, in.list());
 }
 BENCHMARK(host_call_floor);
 
 void whole_call(benchmark::State &state) {
   const int n = static_cast<int>(state.range(0));
   bench::call_inputs in(n, 0);
-  time_calls(state, mexFunction, in);
+  bench::time_calls(state, mexFunction, in.list());
   state.SetItemsProcessed(state.iterations() * n);
 }
 BENCHMARK(whole_call)->ArgsProduct({bench::sizes()});
@@ -45,7 +34,7 @@ void traced_call(benchmark::State &state) {
   bench::call_inputs in(5, static_cast<int>(state.range(0)));
   host::call_record once = host::call(mexFunction, 1, in.list(), host::sink::buffer);
   bench::release(once);
-  time_calls(state, mexFunction, in);
+  bench::time_calls(state, mexFunction, in.list());
   state.counters["bytes"] = static_cast<double>(once.printed.size());
   state.counters["prints"] = static_cast<double>(once.print_calls);
 }

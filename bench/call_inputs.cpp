@@ -20,4 +20,16 @@ void release(host::call_record &record) {
     if (out) host::destroy_array(out);
 }
 
+void time_calls(benchmark::State &state, host::entry_fn entry,
+                const std::vector<const mxArray *> &inputs) {
+  for (auto _ : state) {
+    host::call_record record = host::call(entry, 1, inputs, host::sink::discard);
+    if (record.failed) {
+      state.SkipWithError(record.error.c_str());
+      break;
+    }
+    release(record);
+  }
+}
+
 }  // namespace bench

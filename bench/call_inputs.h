@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include <benchmark/benchmark.h>
+
 #include "host.h"
 
 namespace bench {
@@ -25,6 +27,11 @@ class call_inputs {
 
 // Frees the outputs a call handed back.
 void release(host::call_record &record);
+
+// Times calls of entry with the inputs and one output, the trace discarded;
+// a failed call ends the measurement with its message.
+void time_calls(benchmark::State &state, host::entry_fn entry,
+                const std::vector<const mxArray *> &inputs);
 
 }  // namespace bench
 

@@ -80,14 +80,7 @@ void decimal_quorv2str(benchmark::State &state) {
   const number v(n);
   std::vector<mxArray *> owned;
   const std::vector<const mxArray *> in = quorv2str_inputs(v, state.range(1), &owned);
-  for (auto _ : state) {
-    host::call_record r = host::call(quorv2str_function, 1, in, host::sink::discard);
-    if (r.failed) {
-      state.SkipWithError(r.error.c_str());
-      break;
-    }
-    bench::release(r);
-  }
+  bench::time_calls(state, quorv2str_function, in);
   destroy(owned);
 }
 BENCHMARK(decimal_quorv2str)->ArgsProduct({{5, 1000}, {0, 17, -1}});
@@ -128,14 +121,7 @@ void decimal_str2quorv(benchmark::State &state) {
   mxArray *l = host::make_scalar(bench::mant_length);
   mxArray *count = host::make_scalar(n);
   const std::vector<const mxArray *> in{s, l, count};
-  for (auto _ : state) {
-    host::call_record r = host::call(str2quorv_function, 1, in, host::sink::discard);
-    if (r.failed) {
-      state.SkipWithError(r.error.c_str());
-      break;
-    }
-    bench::release(r);
-  }
+  bench::time_calls(state, str2quorv_function, in);
   state.counters["chars"] = static_cast<double>(text.size());
   for (mxArray *a : {s, l, count}) host::destroy_array(a);
 }

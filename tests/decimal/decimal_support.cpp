@@ -9,11 +9,6 @@
 
 namespace {
 
-std::size_t kept_since(std::size_t before) {
-  const std::size_t now = host::live_blocks();
-  return now > before ? now - before : 0;
-}
-
 // The text of a char output, one byte per character; empty when it is not
 // a char row.
 bool text_of(const mxArray *out, std::string *text) {
@@ -31,44 +26,30 @@ bool text_of(const mxArray *out, std::string *text) {
   return true;
 }
 
-host::call_record run_call(host::entry_fn entry, int nlhs, const std::vector<mxArray *> &inputs) {
-  std::vector<const mxArray *> in(inputs.begin(), inputs.end());
-  return host::call(entry, nlhs, in);
-}
-
 }  // namespace
 
 text_outcome call_quorv2str(int nlhs, const std::vector<mxArray *> &inputs) {
-  const std::size_t before = host::live_blocks();
-  host::call_record rec = run_call(quorv2str_function, nlhs, inputs);
   text_outcome out;
-  out.failed = rec.failed;
-  out.error = rec.error;
-  if (!rec.failed && !rec.outputs.empty()) out.char_row = text_of(rec.outputs[0], &out.text);
-  for (mxArray *slot : rec.outputs)
-    if (slot) host::destroy_array(slot);
-  out.blocks_kept = kept_since(before);
-  for (mxArray *a : inputs) host::destroy_array(a);
+  out.blocks_kept = call_once(quorv2str_function, nlhs, inputs, [&out](const host::call_record &rec) {
+    out.failed = rec.failed;
+    out.error = rec.error;
+    if (!rec.failed && !rec.outputs.empty()) out.char_row = text_of(rec.outputs[0], &out.text);
+  });
   return out;
 }
 
 quorv_outcome call_str2quorv(int nlhs, const std::vector<mxArray *> &inputs) {
-  const std::size_t before = host::live_blocks();
-  host::call_record rec = run_call(str2quorv_function, nlhs, inputs);
   quorv_outcome out;
-  out.failed = rec.failed;
-  out.error = rec.error;
-  if (!rec.failed && !rec.outputs.empty() && rec.outputs[0]) {
+  out.blocks_kept = call_once(str2quorv_function, nlhs, inputs, [&out](const host::call_record &rec) {
+    out.failed = rec.failed;
+    out.error = rec.error;
+    if (rec.failed || rec.outputs.empty() || !rec.outputs[0]) return;
     const mxArray *q = rec.outputs[0];
     out.real_double = host::class_of(q) == host::mx_class::double_ && !host::is_complex(q) &&
                       !host::is_sparse(q);
     out.dims = host::dims_of(q);
     if (out.real_double) out.values = host::doubles_of(q);
-  }
-  for (mxArray *slot : rec.outputs)
-    if (slot) host::destroy_array(slot);
-  out.blocks_kept = kept_since(before);
-  for (mxArray *a : inputs) host::destroy_array(a);
+  });
   return out;
 }
 

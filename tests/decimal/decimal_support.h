@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "gateway_support.h"
 
 struct text_outcome {
@@ -55,6 +57,19 @@ struct refused_case {
   std::function<std::vector<mxArray *>()> make;
   const char *message;
 };
+
+// Each case, called through call, fails with its message and keeps no block.
+template <typename Outcome>
+void expect_refused(const refused_case *cases, std::size_t count,
+                    Outcome (*call)(int, const std::vector<mxArray *> &)) {
+  for (std::size_t k = 0; k < count; k++) {
+    SCOPED_TRACE(cases[k].name);
+    const Outcome r = call(cases[k].nlhs, cases[k].make());
+    EXPECT_TRUE(r.failed);
+    EXPECT_EQ(r.error, cases[k].message);
+    EXPECT_EQ(r.blocks_kept, 0u);
+  }
+}
 
 // A zero-filled array of the class, its doubles (if double) set to fill,
 // so that only the class or shape is wrong.

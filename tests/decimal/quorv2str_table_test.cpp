@@ -71,13 +71,7 @@ TEST(Quorv2strTable, RefusedInputs) {
       {"digits complex", 1, [] { return v{row({1}), scalar(22), of_class(mx_class::double_, {1, 1}, 22, true)}; }, digits_message},
       {"digits sparse", 1, [] { return v{row({1}), scalar(22), host::make_sparse(1, 1, {0}, {0}, {5.0})}; }, digits_message},
   };
-  for (const refused_case &c : cases) {
-    SCOPED_TRACE(c.name);
-    const text_outcome r = call_quorv2str(c.nlhs, c.make());
-    EXPECT_TRUE(r.failed);
-    EXPECT_EQ(r.error, c.message);
-    EXPECT_EQ(r.blocks_kept, 0u);
-  }
+  expect_refused(cases, sizeof cases / sizeof cases[0], call_quorv2str);
 }
 
 TEST(Quorv2strTable, AcceptedShapesAndSettings) {

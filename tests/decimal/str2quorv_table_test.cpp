@@ -86,13 +86,7 @@ TEST(Str2quorvTable, RefusedInputs) {
       {"elem_count complex", 1, [] { return v{char_row("1"), scalar(22), of_class(mx_class::double_, {1, 1}, 5, true)}; }, count_message},
       {"elem_count sparse", 1, [] { return v{char_row("1"), scalar(22), host::make_sparse(1, 1, {0}, {0}, {5.0})}; }, count_message},
   };
-  for (const refused_case &c : cases) {
-    SCOPED_TRACE(c.name);
-    const quorv_outcome r = call_str2quorv(c.nlhs, c.make());
-    EXPECT_TRUE(r.failed);
-    EXPECT_EQ(r.error, c.message);
-    EXPECT_EQ(r.blocks_kept, 0u);
-  }
+  expect_refused(cases, sizeof cases / sizeof cases[0], call_str2quorv);
 }
 
 TEST(Str2quorvTable, AcceptedShapesAndSettings) {

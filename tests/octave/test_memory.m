@@ -12,6 +12,19 @@ function kib = resident_kib()
   kib = str2double(regexp(status, 'VmRSS:\s*(\d+)', "tokens", "once"){1});
 end
 
+% Calls f, which must fail with a message holding text.
+function expect_refused(f, text)
+  try
+    f();
+  catch err
+    if isempty(strfind(err.message, text))
+      rethrow(err);
+    end
+    return;
+  end
+  error("a call that should fail with \"%s\" passed", text);
+end
+
 % 50 segments, so that a block kept per call would add up to megabytes.
 a = [1.5 0.25 zeros(1, 48)];
 b = [0.75 zeros(1, 49)];
@@ -45,22 +58,8 @@ for pass = 1:2
     if !strncmp(s, "0.0000012345678901234567890", 27)
       error("call %d gave %s", i, s(1:min(end, 40)));
     end
-    try
-      str2quorv([long_text "x"], 53, 20);
-      error("a bad text was read");
-    catch err
-      if isempty(strfind(err.message, "is not a decimal number"))
-        rethrow(err);
-      end
-    end
-    try
-      quorv2str([1 1], 1073741823);
-      error("an exact form beyond the limit was written");
-    catch err
-      if isempty(strfind(err.message, "pass digits for a rounded form"))
-        rethrow(err);
-      end
-    end
+    expect_refused(@() str2quorv([long_text "x"], 53, 20), "is not a decimal number");
+    expect_refused(@() quorv2str([1 1], 1073741823), "pass digits for a rounded form");
   end
 end
 text_after = resident_kib();
