@@ -38,30 +38,34 @@ one_call() {
   echo $? > "$work/$variant.$name.rc"
 }
 
+# A decimal_cases.txt row, name function nargout inputs...: the function
+# goes to the runner, and into the call's name, which cases.txt may use too.
+decimal_call() {
+  local variant=$1
+  shift
+  one_call "$variant" "$2.$1" "$3" --function "$2" "${@:4}"
+}
+
 jobs=$(nproc)
 running=0
+# Starts CALL VARIANT CELLS... in the background for each row of FILE (cells
+# between |, trimmed; blank and # lines skipped), one call per processor.
+start_rows() {
+  local file=$1 call=$2 variant=$3 line cell cells args
+  while IFS= read -r line; do
+    line=$(trim "$line")
+    [ -z "$line" ] || [ "${line:0:1}" = "#" ] && continue
+    IFS='|' read -r -a cells <<< "$line"
+    args=()
+    for cell in "${cells[@]}"; do args+=("$(trim "$cell")"); done
+    "$call" "$variant" "${args[@]}" &
+    running=$((running + 1))
+    if [ "$running" -ge "$jobs" ]; then wait -n; running=$((running - 1)); fi
+  done < "$file"
+}
 for variant in "${variants[@]}"; do
-  while IFS= read -r line; do
-    line=$(trim "$line")
-    [ -z "$line" ] || [ "${line:0:1}" = "#" ] && continue
-    IFS='|' read -r -a cells <<< "$line"
-    args=()
-    for cell in "${cells[@]}"; do args+=("$(trim "$cell")"); done
-    one_call "$variant" "${args[@]}" &
-    running=$((running + 1))
-    if [ "$running" -ge "$jobs" ]; then wait -n; running=$((running - 1)); fi
-  done < "$cases"
-  while IFS= read -r line; do
-    line=$(trim "$line")
-    [ -z "$line" ] || [ "${line:0:1}" = "#" ] && continue
-    IFS='|' read -r -a cells <<< "$line"
-    args=()
-    for cell in "${cells[@]}"; do args+=("$(trim "$cell")"); done
-    # name function nargout inputs...: the function goes to the runner.
-    one_call "$variant" "${args[0]}" "${args[2]}" --function "${args[1]}" "${args[@]:3}" &
-    running=$((running + 1))
-    if [ "$running" -ge "$jobs" ]; then wait -n; running=$((running - 1)); fi
-  done < "$here/decimal_cases.txt"
+  start_rows "$cases" one_call "$variant"
+  start_rows "$here/decimal_cases.txt" decimal_call "$variant"
 done
 wait
 
