@@ -1,9 +1,19 @@
-function build_quorvsum(outdir)
+function calls = build_quorvsum(outdir, host)
 % BUILD_QUORVSUM  Builds the MEX files quorvsum, quorv2str and str2quorv with
 % the host's own mex command, each with its help text beside it.
 %
 %   build_quorvsum          builds into the current folder
 %   build_quorvsum(OUTDIR)  builds into OUTDIR
+%   calls = build_quorvsum(OUTDIR, HOST)
+%                           builds nothing: returns the arguments of each
+%                           mex call the build would make on HOST, one
+%                           cell array per function, for checking the
+%                           command lines of hosts that are not at hand.
+%                           HOST.platform and HOST.bits are as for
+%                           quorvsum_build_variant, HOST.compiler is the
+%                           Manufacturer mex reports ('Microsoft', 'GNU',
+%                           ...). Octave's CXXFLAGS (see below) are not in
+%                           them.
 %
 %   The variant follows the host (quorvsum_build_variant):
 %     Octave                     octave, as quorvsum.mex, ...
@@ -29,14 +39,31 @@ function build_quorvsum(outdir)
   if nargin < 1
     outdir = pwd;
   end
+  dry_run = nargin >= 2;
+  if ~dry_run
+    host = this_host();
+  end
   here = fileparts(mfilename('fullpath'));
   src = fullfile(fileparts(here), 'src');
-  in_octave = exist('OCTAVE_VERSION', 'builtin') ~= 0;
-  [~, row] = quorvsum_build_variant(host_platform(in_octave), pointer_bits());
+  in_octave = strcmp(host.platform, 'octave');
+  [~, row] = quorvsum_build_variant(host.platform, host.bits);
 
   defines = [{'QV_HOST_SDK_MEX_H=1'}, strsplit(row.switches)];
   args = [strcat('-D', defines), {['-I' src]}, boost_include()];
   [names, sources] = plugin_sources(src);
+  mex_calls = cell(1, numel(names));
+  for k = 1:numel(names)
+    if in_octave
+      mex_calls{k} = [{'-o', fullfile(outdir, [names{k} '.mex'])}, args, sources{k}];
+    else
+      mex_calls{k} = [{'-compatibleArrayDims', compiler_flags(row, host.compiler), '-outdir', ...
+                       outdir, '-output', names{k}}, args, sources{k}];
+    end
+  end
+  if dry_run
+    calls = mex_calls;
+    return;
+  end
 
   if in_octave
     % mkoctfile's CXXFLAGS from the environment replace its defaults: keep
@@ -47,27 +74,43 @@ function build_quorvsum(outdir)
     cleanup = onCleanup(@() restore_cxxflags(old));
   end
   for k = 1:numel(names)
-    name = names{k};
-    if in_octave
-      mex('-o', fullfile(outdir, [name '.mex']), args{:}, sources{k}{:});
-    else
-      mex('-compatibleArrayDims', compiler_flags(row.text), '-outdir', outdir, ...
-          '-output', name, args{:}, sources{k}{:});
-    end
-    write_help(fullfile(src, 'gateway', [name '.m']), fullfile(outdir, [name '.m']), ...
+    mex(mex_calls{k}{:});
+    write_help(fullfile(src, 'gateway', [names{k} '.m']), fullfile(outdir, [names{k} '.m']), ...
                fullfile(fileparts(here), 'VERSION'));
   end
 end
 
-function platform = host_platform(in_octave)
-  if in_octave
-    platform = 'octave';
+% The host this runs in, as build_quorvsum(OUTDIR, HOST) takes it.
+function host = this_host()
+  host.compiler = '';
+  if exist('OCTAVE_VERSION', 'builtin') ~= 0
+    host.platform = 'octave';
   elseif ispc
-    platform = 'windows';
+    host.platform = 'windows';
   elseif ismac
-    platform = 'macos';
+    host.platform = 'macos';
   else
-    platform = 'linux';
+    host.platform = 'linux';
+  end
+  host.bits = pointer_bits();
+  if ~strcmp(host.platform, 'octave')
+    host.compiler = compiler_maker();
+  end
+end
+
+% The maker of the C++ compiler mex has been set up with. A MATLAB that
+% cannot tell is taken to use Microsoft's on Windows.
+function maker = compiler_maker()
+  maker = '';
+  try
+    compiler = mex.getCompilerConfigurations('C++', 'Selected');
+    if ~isempty(compiler)
+      maker = compiler(1).Manufacturer;
+    end
+  catch
+    if ispc
+      maker = 'Microsoft';
+    end
   end
 end
 
@@ -153,27 +196,50 @@ function flag = gcc_charset(text)
   end
 end
 
-% C++17, UTF-8 sources and string literals in the variant's encoding, in
-% the words of the compiler mex has been set up with: Microsoft's or a GCC
-% (or clang, which takes GCC's words). A MATLAB that cannot tell is taken to
-% use Microsoft's on Windows.
-function flag = compiler_flags(text)
-  try
-    compiler = mex.getCompilerConfigurations('C++', 'Selected');
-    microsoft = ~isempty(compiler) && strcmp(compiler(1).Manufacturer, 'Microsoft');
-  catch
-    microsoft = ispc;
-  end
-  if microsoft
-    charset = '/execution-charset:utf-8';
-    if strcmp(text, 'cp1250')
-      charset = '/execution-charset:.1250';
-    end
-    flag = ['COMPFLAGS=$COMPFLAGS /std:c++17 /source-charset:utf-8 ' charset];
-  elseif strcmp(text, 'cp1250')
-    flag = ['CXXFLAGS=$CXXFLAGS -std=c++17 -ffp-contract=off ' gcc_charset(text)];
+% C++17, no fused multiply-add, UTF-8 sources and string literals in the
+% variant's encoding, in the words of the compiler mex has been set up with:
+% Microsoft's (maker 'Microsoft') or a GCC (or clang, which takes GCC's
+% words).
+function flag = compiler_flags(row, maker)
+  if strcmp(maker, 'Microsoft')
+    flag = ['COMPFLAGS=$COMPFLAGS ' strjoin(msvc_flags(row), ' ')];
+  elseif strcmp(row.text, 'cp1250')
+    flag = ['CXXFLAGS=$CXXFLAGS -std=c++17 -ffp-contract=off ' gcc_charset(row.text)];
   else
     % Apple's clang has no -fexec-charset; UTF-8 is its default.
     flag = 'CXXFLAGS=$CXXFLAGS -std=c++17 -ffp-contract=off';
+  end
+end
+
+% cl's options, added to those of mex's own setup.
+function flags = msvc_flags(row)
+  flags = {'/std:c++17'};
+  % C++ exceptions: the decimal code catches a failed allocation at its
+  % entry. /EHs and not /EHsc: the host's functions are extern "C" and
+  % mexErrMsgTxt may leave by an exception (as Octave's does), so the
+  % frames that call them must unwind too.
+  flags{end+1} = '/EHs';
+  % Each operation rounded as written, in the sources' order
+  % (/fp:precise), and no multiply and add fused into one. cl has no
+  % option that forbids fusing under /fp:precise (/fp:contract allows it,
+  % and /fp:precise stopped allowing it by default only in Visual Studio
+  % 2022), so every file starts with #pragma fp_contract(off), from
+  % src/platform/no_contraction.h on the -I path to src. /fp:strict
+  % forbids it too, but also has cl assume the floating-point environment
+  % may change anywhere, which this code never does, and costs
+  % optimizations for it.
+  flags = [flags, {'/fp:precise', '/FIplatform/no_contraction.h'}];
+  % The 32-bit target's doubles in SSE2 registers, as every other build's:
+  % x87 code rounds intermediates differently (cl's default since 2012).
+  if strcmp(row.bits, '32')
+    flags{end+1} = '/arch:SSE2';
+  end
+  % Sources in UTF-8; the trace texts' literals in code page 1250 for the
+  % Windows variants.
+  flags{end+1} = '/source-charset:utf-8';
+  if strcmp(row.text, 'cp1250')
+    flags{end+1} = '/execution-charset:.1250';
+  else
+    flags{end+1} = '/execution-charset:utf-8';
   end
 end

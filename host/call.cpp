@@ -1,14 +1,17 @@
 // One MEX call: its memory scope, its printing and its error exit.
 //
-// mexErrMsgTxt leaves the plug-in with longjmp rather than an exception, so
-// that it also works across DLLs built by another compiler. The frames it
-// skips (the plug-in's, and guarded() up to the entry) hold no objects with
-// destructors; everything with one lives in call() or run(), above the
-// setjmp.
+// mexErrMsgTxt leaves the plug-in with longjmp by default, as MATLAB does,
+// so that it also works across DLLs built by another compiler; or, set by
+// set_error_exit or QUORVHOST_ERROR_EXIT=unwind, with a C++ exception, as
+// Octave does, which runs the destructors of the frames it leaves. The
+// frames a longjmp skips (the plug-in's, and guarded() up to the entry)
+// must hold no objects with destructors; everything with one lives in
+// call() or run(), above the setjmp.
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "internal.h"
 
@@ -42,6 +45,14 @@ void require_call(const char *who) {
   if (!current().active) misuse("%s called outside a MEX call", who);
 }
 
+error_exit &exit_kind() {
+  static error_exit kind = [] {
+    const char *set = std::getenv("QUORVHOST_ERROR_EXIT");
+    return set && std::strcmp(set, "unwind") == 0 ? error_exit::unwind : error_exit::jump;
+  }();
+  return kind;
+}
+
 void end_call(const char *message) {
   call_state &call = current();
   try {
@@ -49,6 +60,7 @@ void end_call(const char *message) {
   } catch (...) {
     call.error.clear();  // no memory for the message; still end the call
   }
+  if (exit_kind() == error_exit::unwind) throw call_ended{};
   std::longjmp(*call.jump, 1);
 }
 
@@ -77,7 +89,11 @@ bool guarded(void (*body)(void *), void *context) {
   std::jmp_buf jump;
   current().jump = &jump;
   if (setjmp(jump) != 0) return false;
-  body(context);
+  try {
+    body(context);
+  } catch (const call_ended &) {
+    return false;
+  }
   return true;
 }
 
@@ -141,6 +157,8 @@ call_record scoped(void (*body)(void *), void *context,
 }  // namespace host::detail
 
 namespace host {
+
+void set_error_exit(error_exit how) { detail::exit_kind() = how; }
 
 call_record call(entry_fn entry, int nlhs,
                  const std::vector<const mxArray *> &inputs, sink where) {

@@ -113,6 +113,13 @@ call_record call(entry_fn entry, int nlhs,
 call_record run(void (*body)(void *context), void *context,
                 sink where = sink::buffer);
 
+// How mexErrMsgTxt and a refused allocation leave the plug-in: by longjmp,
+// as MATLAB does (the default), or by a C++ exception that unwinds the
+// plug-in's frames, as Octave does. The environment variable
+// QUORVHOST_ERROR_EXIT=unwind sets the second for a whole process.
+enum class error_exit { jump, unwind };
+void set_error_exit(error_exit how);
+
 // Caps the bytes that the call-scoped blocks of one call may hold at once;
 // a request beyond it ends the call with the out-of-memory error.
 // The default is no cap (only the system's own limit).

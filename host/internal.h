@@ -57,6 +57,7 @@ QV_HOST_EXPORT mxArray *mxCreateDoubleScalar(double value);
 QV_HOST_EXPORT mxArray *mxCreateScalarDouble(double value);
 QV_HOST_EXPORT bool mxIsChar(const mxArray *array);
 QV_HOST_EXPORT char *mxArrayToString(const mxArray *array);
+QV_HOST_EXPORT std::uint16_t *mxGetChars(const mxArray *array);
 QV_HOST_EXPORT mxArray *mxCreateString(const char *text);
 
 QV_HOST_EXPORT int mexPrintf(const char *format, ...);
@@ -94,9 +95,12 @@ struct call_state {
 call_state &current();
 // Aborts with a diagnostic unless a call is running.
 void require_call(const char *who);
-// Ends the running call as failed with the message. Callers must have no
-// live objects with destructors: this longjmps past their frames.
+// Ends the running call as failed with the message, by longjmp past the
+// callers' frames (which must then own no objects with destructors) or by
+// throwing call_ended, as set_error_exit chose.
 [[noreturn]] void end_call(const char *message);
+struct call_ended {};
+error_exit &exit_kind();
 // end_call inside a call; outside one there is no call to end, so abort.
 [[noreturn]] void fail(const char *who, const char *message);
 

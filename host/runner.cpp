@@ -11,6 +11,7 @@
 // that cannot be loaded.
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <iterator>
 #include <map>
@@ -323,6 +324,15 @@ int run(const options &o, char **argv) {
   return 0;
 }
 
+// With QUORVSUM_RUN_STARTED naming a file, creates it before anything else:
+// proof for tests/windows/wine-run that the program itself ran, where Wine
+// failing to start it would end with a status the program uses too.
+void note_start() {
+  const char *file = std::getenv("QUORVSUM_RUN_STARTED");
+  if (file == nullptr) return;
+  if (std::FILE *f = std::fopen(file, "w")) std::fclose(f);
+}
+
 int syntax_error(const std::string &message) {
   write_out(stderr, "quorvsum-run: " + message + "\n" + usage_line);
   return 2;
@@ -331,6 +341,7 @@ int syntax_error(const std::string &message) {
 }  // namespace
 
 int main(int argc, char **argv) {
+  note_start();
   tools::use_binary_output();
   try {
     options o = parsed(argc, argv);

@@ -58,6 +58,15 @@ char *mxArrayToString(const mxArray *array) {
   return text;
 }
 
+// The array's code units as they are stored: null for another class, as
+// MATLAB gives, and for an empty array.
+std::uint16_t *mxGetChars(const mxArray *array) {
+  const mx_array *a = checked_array(array, "mxGetChars");
+  if (a->cls != host::mx_class::char_) return nullptr;
+  std::size_t count = 0;
+  return const_cast<std::uint16_t *>(char_units(a, "mxGetChars", count));
+}
+
 mxArray *mxCreateString(const char *text) {
   if (!text) misuse("mxCreateString: null text");
   mx_array *a = new_string(text);

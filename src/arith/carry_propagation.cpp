@@ -7,6 +7,7 @@
 #include "arith/split_double.h"
 #include "arith/tracer.h"
 #include "arith/truncation.h"
+#include "platform/processor.h"
 
 namespace {
 
@@ -67,8 +68,8 @@ void carry_silent(const double *w, double *r, int count, int top, int mant_lengt
 }
 
 #if QV_ROUND_INSTRUCTION
-__attribute__((target("sse4.1"))) void carry_sse41_silent(const double *w, double *r, int count,
-                                                          int top, int mant_length) {
+QV_TARGET("sse4.1") void carry_sse41_silent(const double *w, double *r, int count, int top,
+                                            int mant_length) {
   const double up = pow2(mant_length);
   carry_loop(silent_tracer{}, [w, top, up](int j) { return scaled_segment(w[j], top, up); },
              count, top, mant_length, r, integer_part_sse41);
@@ -76,8 +77,7 @@ __attribute__((target("sse4.1"))) void carry_sse41_silent(const double *w, doubl
 
 // On the AVX2 path every segment is scaled into r first, four at a time
 // (scale_segments), and the chain reads r[j] before it writes r[j + 1].
-__attribute__((target("sse4.1"))) void carry_scaled_ahead(double *r, int count, int top,
-                                                          int mant_length) {
+QV_TARGET("sse4.1") void carry_scaled_ahead(double *r, int count, int top, int mant_length) {
   carry_loop(silent_tracer{}, [r](int j) { return r[j]; }, count, top, mant_length, r,
              integer_part_sse41);
 }

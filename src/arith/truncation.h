@@ -9,36 +9,24 @@
 
 #include <cmath>
 
-#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
-#define QV_ROUND_INSTRUCTION 1
-#include <smmintrin.h>
-#else
-#define QV_ROUND_INSTRUCTION 0
-#endif
+#include "platform/processor.h"
 
-// A loop written once for both forms is inlined into each.
-#if defined(__GNUC__)
-#define QV_ALWAYS_INLINE __attribute__((always_inline)) inline
-#else
-#define QV_ALWAYS_INLINE inline
+#define QV_ROUND_INSTRUCTION QV_X86_DISPATCH
+#if QV_ROUND_INSTRUCTION
+#include <smmintrin.h>
 #endif
 
 // Baseline form, for every processor.
 static inline double integer_part(double x) { return x < 0 ? std::ceil(x) : std::floor(x); }
 
 #if QV_ROUND_INSTRUCTION
-__attribute__((target("sse4.1"))) static inline double integer_part_sse41(double x) {
+QV_TARGET("sse4.1") static inline double integer_part_sse41(double x) {
   const __m128d v = _mm_set_sd(x);
   return _mm_cvtsd_f64(_mm_round_sd(v, v, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC));
 }
+#endif
 
 // Whether this processor has the rounding instruction.
-static inline bool has_round_instruction() {
-  __builtin_cpu_init();
-  return __builtin_cpu_supports("sse4.1");
-}
-#else
-static inline bool has_round_instruction() { return false; }
-#endif
+static inline bool has_round_instruction() { return has_sse41(); }
 
 #endif

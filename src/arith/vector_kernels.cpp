@@ -5,7 +5,7 @@
 #if QV_VECTOR_AVX2
 #include <immintrin.h>
 
-#define QV_AVX2 __attribute__((target("avx2")))
+#define QV_AVX2 QV_TARGET("avx2")
 
 namespace {
 

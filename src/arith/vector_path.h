@@ -1,8 +1,8 @@
 // The per-segment work that does not hang on the segment before: the sums of
 // raw addition, the scaled segments carry propagation consumes, and the
 // search for the next step of the sign and level pass. Each is done four
-// segments at a time with AVX2 where the processor has it (GCC and clang
-// on x86, MinGW included; checked at run time), and one at a time
+// segments at a time with AVX2 where the processor has it (x86 with GCC,
+// clang or MSVC, MinGW included; checked at run time), and one at a time
 // otherwise. Both paths make the same IEEE operations on the same values,
 // so their results are the same bits.
 #ifndef QUORVSUM_VECTOR_PATH_H
@@ -13,23 +13,15 @@
 #include "arith/nan_order.h"
 #include "arith/pow2.h"
 #include "arith/split_double.h"
+#include "platform/processor.h"
 
-#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
-#define QV_VECTOR_AVX2 1
-#else
-#define QV_VECTOR_AVX2 0
-#endif
+#define QV_VECTOR_AVX2 QV_X86_DISPATCH
 
 enum class vector_path { scalar, avx2 };
 
 // AVX2 where this processor has it, else the scalar path.
 static inline vector_path native_path() {
-#if QV_VECTOR_AVX2
-  __builtin_cpu_init();
-  return __builtin_cpu_supports("avx2") ? vector_path::avx2 : vector_path::scalar;
-#else
-  return vector_path::scalar;
-#endif
+  return has_avx2() ? vector_path::avx2 : vector_path::scalar;
 }
 
 // (m * 2^(e - top)) * up for w = m * 2^e split as frexp splits it: a

@@ -1,37 +1,50 @@
 // The big integers of the decimal conversions: Boost.Multiprecision's
-// cpp_int, with its limbs in call-scoped host memory (mxCalloc). An error
-// or a failed allocation ends a MEX call without running destructors; the
-// host then reclaims every block the call still holds, so no path leaks,
-// and running out of memory is the host's own out-of-memory error.
+// cpp_int, with its limbs from big_alloc. The conversions never hold host
+// memory while a big integer lives, and a failed allocation throws
+// std::bad_alloc, which each conversion's entry catches once every
+// destructor has run: so no host error ever leaves a frame that still owns
+// an object, and nothing is left allocated either way.
 #ifndef QUORVSUM_BIGNUM_H
 #define QUORVSUM_BIGNUM_H
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include <boost/multiprecision/cpp_int.hpp>
 
-#include "gateway/mex_api.h"
+// size bytes from the C heap, or std::bad_alloc; and their release. In a
+// file of their own, so that a test can link a budgeted pair instead.
+void *big_alloc(std::size_t size);
+void big_free(void *block) noexcept;
 
-// The allocator interface Boost asks for; it holds no state.
+// The allocator interface Boost and the standard containers ask for; it
+// holds no state.
 template <typename T>
-struct host_allocator {
+struct big_allocator {
   typedef T value_type;
-  host_allocator() = default;
+  big_allocator() = default;
   template <typename U>
-  host_allocator(const host_allocator<U> &) {}
-  T *allocate(std::size_t n) { return static_cast<T *>(mxCalloc(n, sizeof(T))); }
-  void deallocate(T *p, std::size_t) { mxFree(p); }
+  big_allocator(const big_allocator<U> &) {}
+  T *allocate(std::size_t n) {
+    if (n > static_cast<std::size_t>(-1) / sizeof(T)) throw std::bad_alloc();
+    return static_cast<T *>(big_alloc(n * sizeof(T)));
+  }
+  void deallocate(T *p, std::size_t) noexcept { big_free(p); }
 };
 template <typename T, typename U>
-bool operator==(const host_allocator<T> &, const host_allocator<U> &) { return true; }
+bool operator==(const big_allocator<T> &, const big_allocator<U> &) { return true; }
 template <typename T, typename U>
-bool operator!=(const host_allocator<T> &, const host_allocator<U> &) { return false; }
+bool operator!=(const big_allocator<T> &, const big_allocator<U> &) { return false; }
 
 typedef boost::multiprecision::number<boost::multiprecision::cpp_int_backend<
     0, 0, boost::multiprecision::signed_magnitude, boost::multiprecision::unchecked,
-    host_allocator<boost::multiprecision::limb_type>>>
+    big_allocator<boost::multiprecision::limb_type>>>
     big_int;
+
+// Scratch arrays of the conversions, from the same heap.
+template <typename T>
+using big_vector = std::vector<T, big_allocator<T>>;
 
 // Bits of |x|: 0 for zero, else the position of the top bit plus one.
 static inline std::int64_t bit_length(const big_int &x) {

@@ -1,6 +1,7 @@
 // Exact decimal values of Quorvin numbers, and Quorvin numbers nearest to
-// decimal text. Every block comes from the host (mxCalloc), so a call that
-// ends early, by an error or for want of memory, leaves nothing behind.
+// decimal text. The conversions read and write blocks their caller took from
+// the host, and work in memory of their own (bignum.h), which they release
+// before they return, whether they finish or run out of memory.
 #ifndef QUORVSUM_DECIMAL_H
 #define QUORVSUM_DECIMAL_H
 
@@ -21,9 +22,9 @@ std::int64_t term_top(const term &t);
 enum value_kind { value_finite, value_inf, value_minus_inf, value_nan };
 
 // The nonzero segments of q (n of them, L bits each) as terms sorted by
-// term_top, highest first, in a block of the call; *count gets their
+// term_top, highest first, into terms (room for n); *count gets their
 // number. Returns the kind; the terms are made only for a finite value.
-value_kind make_terms(const double *q, std::size_t n, std::int64_t mant_length, term **terms,
+value_kind make_terms(const double *q, std::size_t n, std::int64_t mant_length, term *terms,
                       std::size_t *count);
 
 // The exact sum of terms[lo, hi) as a * 2^base (a = 0 and base = 0 when
@@ -35,15 +36,36 @@ void exact_sum(const term *terms, std::size_t lo, std::size_t hi, big_int *a, st
 // bits.
 std::size_t cluster_end(const term *terms, std::size_t from, std::size_t count);
 
-// Text blocks of the call. exact_text returns null when the exact form is
-// longer than max_text, with *length a lower bound of its length.
-enum { max_text = 1000000, max_digits = 1000000 };
-char *exact_text(const term *terms, std::size_t count, long long *length);
-char *rounded_text(const term *terms, std::size_t count, int digits);
+// How a conversion ended.
+enum conversion { converted, too_long, out_of_memory };
 
-// The decimal digits of x >= 0 into a new block of the call, NUL-ended,
-// *length digits ("0" for zero).
-char *decimal_digits(const big_int &x, std::size_t *length);
+// The texts, NUL-ended, into text, which has room bytes: at least what
+// exact_text_room and rounded_text_room give. exact_text ends too_long
+// when the exact form is longer than max_text, with *length a lower bound
+// of its length.
+// Limits that keep the largest calls to about a second even where the
+// limbs are 32-bit, as the work grows faster than the sizes: the longest
+// exact text; the most significant digits; the most segments, and beyond
+// free_segments of them digits times segments (a value close to a rounding
+// boundary may need every segment at the digits' precision, which costs
+// that product once the segments hold many more bits than the digits);
+// and the most bits (mant_length * elem_count) of a number read from text.
+enum {
+  max_text = 500000,
+  max_digits = 200000,
+  max_segments = 1048576,
+  free_segments = 16384,
+  max_digit_work = 268435456,
+  max_text_bits = 524288
+};
+std::size_t exact_text_room(const term *terms, std::size_t count);
+conversion exact_text(const term *terms, std::size_t count, char *text, std::size_t room,
+                      long long *length);
+std::size_t rounded_text_room(int digits);
+conversion rounded_text(const term *terms, std::size_t count, int digits, char *text);
+
+// The decimal digits of x >= 0 ("0" for zero), without a NUL.
+void decimal_digits(const big_int &x, big_vector<char> *digits);
 
 // The last count (at most 19) decimal digits of c, zero-padded, at out.
 void write_chunk(std::uint64_t c, char *out, int count);
@@ -61,8 +83,10 @@ struct decimal_text {
 };
 bool parse_decimal(const char *text, std::size_t length, decimal_text *out);
 
-// The 1-by-elem_count Quorvin number nearest to the text's value, into out.
-void nearest_quorvin(const decimal_text &text, int mant_length, int elem_count, double *out);
+// The 1-by-elem_count Quorvin number nearest to the text's value, into
+// out; out_of_memory leaves out as it was.
+conversion nearest_quorvin(const decimal_text &text, int mant_length, int elem_count,
+                           double *out);
 
 // width (at most 64) bits of x >= 0 from bit pos up.
 std::uint64_t bit_field(const big_int &x, std::uint64_t pos, int width);
@@ -70,5 +94,29 @@ std::uint64_t bit_field(const big_int &x, std::uint64_t pos, int width);
 // 10^k and 5^k, k >= 0.
 big_int power_of_ten(std::int64_t k);
 big_int power_of_five(std::int64_t k);
+// tens[i] = 10^(base * 2^i) for each i with base * 2^i < n: a run of n
+// digits, halved again and again at these sizes, needs no other power.
+void ten_powers(std::int64_t base, std::int64_t n, big_vector<big_int> *tens);
+
+// x * y for x, y >= 0, in time linear in the longer where the other is
+// short.
+big_int product(const big_int &x, const big_int &y);
+
+// out = the n limbs of x >= 0 from limb `from` up (fewer where x ends).
+void limb_range(const big_int &x, std::size_t from, std::size_t n, big_int *out);
+
+// q = floor(x / y) and r = x - q * y, for x >= 0 and y > 0, in about the
+// time of a few multiplications of x's length.
+void divide(const big_int &x, const big_int &y, big_int *q, big_int *r);
+
+// A divisor made ready for many divisions whose quotients have at most
+// quotient_bits bits (longer ones still come out right, only slower): its
+// reciprocal is worked out once.
+struct divisor {
+  big_int y, reciprocal;
+  std::int64_t t, sigma;
+};
+void prepare_divisor(const big_int &y, std::int64_t quotient_bits, divisor *d);
+void divide(const big_int &x, const divisor &d, big_int *q, big_int *r);
 
 #endif

@@ -1,7 +1,7 @@
 // Big integer to decimal digits. Long numbers are split by a power of ten
-// into halves written separately, which leaves most of the work to
-// divisions by many-limb numbers, far cheaper a digit than dividing the
-// whole number by one limb again and again.
+// into halves written separately, so that most of the work is a few
+// divisions of long numbers, each about as costly as a multiplication,
+// rather than dividing the whole number by one limb again and again.
 #include <cstring>
 
 #include "decimal/decimal.h"
@@ -12,14 +12,20 @@ void write_chunk(std::uint64_t c, char *out, int count) {
   for (int i = count; i-- > 0; c /= 10) out[i] = static_cast<char>('0' + c % 10);
 }
 
-// The width digits of x < 10^width, zero-padded, written to out.
-static void write_digits(const big_int &x, char *out, std::size_t width) {
+// Numbers of up to this many digits are written 19 digits at a time.
+static const std::size_t base_digits = 19 * 64;
+
+// The width digits of x < 10^width, zero-padded, written to out; width at
+// most base_digits * 2^(level + 1), split at a power in tens.
+static void write_digits(const big_int &x, char *out, std::size_t width, const divisor *tens,
+                         int level) {
   big_int q, r;
-  if (width > 19 * 64) {
-    const std::size_t low = width / 2;
-    boost::multiprecision::divide_qr(x, power_of_ten(static_cast<std::int64_t>(low)), q, r);
-    write_digits(q, out, width - low);
-    write_digits(r, out + (width - low), low);
+  while (level >= 0 && width <= base_digits << level) level--;
+  if (level >= 0) {
+    const std::size_t low = base_digits << level;
+    divide(x, tens[level], &q, &r);
+    write_digits(q, out, width - low, tens, level - 1);
+    write_digits(r, out + (width - low), low, tens, level - 1);
     return;
   }
   std::memset(out, '0', width);
@@ -35,15 +41,21 @@ static void write_digits(const big_int &x, char *out, std::size_t width) {
   }
 }
 
-char *decimal_digits(const big_int &x, std::size_t *length) {
+void decimal_digits(const big_int &x, big_vector<char> *digits) {
   // At least as many digits as x has.
   const std::size_t width = static_cast<std::size_t>(static_cast<double>(bit_length(x)) * 0.30103) + 2;
-  char *text = static_cast<char *>(mxCalloc(width + 1, 1));
-  write_digits(x, text, width);
+  digits->resize(width);
+  char *text = digits->data();
+  big_vector<big_int> powers;
+  ten_powers(static_cast<std::int64_t>(base_digits), static_cast<std::int64_t>(width), &powers);
+  // Every division at one level is by the same power, whose quotients are
+  // no longer than itself.
+  big_vector<divisor> tens(powers.size());
+  for (std::size_t k = 0; k < powers.size(); k++)
+    prepare_divisor(powers[k], bit_length(powers[k]) + 1, &tens[k]);
+  powers.clear();
+  write_digits(x, text, width, tens.data(), static_cast<int>(tens.size()) - 1);
   std::size_t lead = 0;
   while (lead + 1 < width && text[lead] == '0') lead++;
-  *length = width - lead;
-  std::memmove(text, text + lead, *length);
-  text[*length] = '\0';
-  return text;
+  digits->erase(digits->begin(), digits->begin() + static_cast<std::ptrdiff_t>(lead));
 }

@@ -6,23 +6,17 @@
 #include <cstring>
 
 #include "decimal/decimal.h"
+#include "platform/bits.h"
 
 namespace mp = boost::multiprecision;
 
 namespace {
 
-char *copy_text(const char *s) {
-  const std::size_t n = std::strlen(s);
-  char *text = static_cast<char *>(mxCalloc(n + 1, 1));
-  std::memcpy(text, s, n);
-  return text;
-}
-
 // The end of the terms that matter: up to the lowest cluster whose sum is
 // not zero (the ones below it cancel), with *low its lowest set bit. 0
 // when every cluster cancels.
 std::size_t significant_end(const term *terms, std::size_t count, std::int64_t *low) {
-  std::size_t *ends = static_cast<std::size_t *>(mxCalloc(count + 1, sizeof(std::size_t)));
+  big_vector<std::size_t> ends(count + 1);
   std::size_t clusters = 0;
   for (std::size_t i = 0; i < count; i = ends[clusters++]) ends[clusters] = cluster_end(terms, i, count);
   std::size_t end = 0;
@@ -37,7 +31,6 @@ std::size_t significant_end(const term *terms, std::size_t count, std::int64_t *
     *low = base + static_cast<std::int64_t>(mp::lsb(a));
     end = ends[c];
   }
-  mxFree(ends);
   return end;
 }
 
@@ -73,7 +66,7 @@ void drop_above(big_int *f, std::uint64_t chunk, std::uint64_t below) {
     return;
   }
   for (; chunk; chunk &= chunk - 1)
-    mp::bit_unset(*f, static_cast<unsigned>(below + static_cast<std::uint64_t>(__builtin_ctzll(chunk))));
+    mp::bit_unset(*f, static_cast<unsigned>(below + static_cast<std::uint64_t>(trailing_zeros64(chunk))));
 }
 
 // The fraction f / 2^bits (f odd, bits > 0) as its bits digits: times
@@ -93,41 +86,64 @@ void fraction_digits(big_int *f, std::uint64_t bits, char *out) {
   }
 }
 
-}  // namespace
-
-char *exact_text(const term *terms, std::size_t count, long long *length) {
+// The exact text into text (room bytes), or too_long with a lower bound of
+// its length when it is longer than max_text.
+conversion write_text(const term *terms, std::size_t count, char *text, std::size_t room,
+                      long long *length) {
   big_int a;
   std::int64_t low = 0;
   bool negative = false;
   if (!value_of(terms, count, &a, &low, &negative)) {
     *length = 1;
-    return copy_text("0");
+    std::memcpy(text, "0", 2);
+    return converted;
   }
   if (low < 0 && -low > static_cast<std::int64_t>(max_text)) {  // "0." or an integer digit and "." come first
     *length = 2 - static_cast<long long>(low);
-    return nullptr;
+    return too_long;
   }
   const std::size_t fraction = low < 0 ? static_cast<std::size_t>(-low) : 0;
   big_int whole = a;
   if (low >= 0) whole <<= static_cast<std::uint64_t>(low);
   else whole >>= fraction;
-  std::size_t n;
-  char *digits = decimal_digits(whole, &n);
+  big_vector<char> digits;
+  decimal_digits(whole, &digits);
+  const std::size_t n = digits.size();
   const std::size_t total = negative + n + (fraction ? 1 + fraction : 0);
   *length = static_cast<long long>(total);
-  if (total > max_text) {
-    mxFree(digits);
-    return nullptr;
-  }
-  char *text = static_cast<char *>(mxCalloc(total + 1, 1));
+  if (total > max_text || total >= room) return too_long;
   char *out = text;
   if (negative) *out++ = '-';
-  std::memcpy(out, digits, n);
-  mxFree(digits);
+  std::memcpy(out, digits.data(), n);
+  out[n] = '\0';
   if (fraction) {
     out[n] = '.';
     big_int f = a - (whole << fraction);
     fraction_digits(&f, fraction, out + n + 1);
+    out[n + 1 + fraction] = '\0';
   }
-  return text;
+  return converted;
+}
+
+}  // namespace
+
+std::size_t exact_text_room(const term *terms, std::size_t count) {
+  if (count == 0) return 2;
+  // |value| < count * 2^top, and its lowest set bit is no lower than the
+  // lowest term's.
+  std::int64_t lowest = 0, bits = term_top(terms[0]);
+  for (std::size_t i = 0; i < count; i++) lowest = std::min(lowest, terms[i].p);
+  for (std::size_t c = count; c > 1; c = (c + 1) / 2) bits++;
+  const double integer = bits > 0 ? static_cast<double>(bits) * 0.30103 + 2 : 1;
+  const double room = 3 + integer - static_cast<double>(lowest);  // sign, point, NUL
+  return room > static_cast<double>(max_text) + 1.0 ? static_cast<std::size_t>(max_text) + 1 : static_cast<std::size_t>(room);
+}
+
+conversion exact_text(const term *terms, std::size_t count, char *text, std::size_t room,
+                      long long *length) {
+  try {
+    return write_text(terms, count, text, room, length);
+  } catch (const std::bad_alloc &) {
+    return out_of_memory;
+  }
 }

@@ -24,15 +24,22 @@ char raw_digit(const decimal_text &t, std::size_t j) {
 
 char digit_at(const digit_run &run, std::size_t j) { return raw_digit(*run.text, run.first + j); }
 
-// The integer the digits run[from, from + n) spell; halves join by a
+// Digits of a run read one 19-digit chunk at a time, below which halving
+// does not pay.
+const std::size_t base_digits = 19 * 16;
+
+// The integer the digits run[from, from + n) spell, n at most base_digits
+// * 2^(level + 1): the halves, split at a power in tens, join by one
 // multiplication, so long runs cost far less than digit by digit.
-void digits_value(const digit_run &run, std::size_t from, std::size_t n, big_int *out) {
-  if (n > 19 * 16) {
-    const std::size_t low = n / 2;
+void digits_value(const digit_run &run, std::size_t from, std::size_t n, const big_int *tens,
+                  int level, big_int *out) {
+  while (level >= 0 && n <= base_digits << level) level--;
+  if (level >= 0) {
+    const std::size_t low = base_digits << level;
     big_int high;
-    digits_value(run, from, n - low, &high);
-    digits_value(run, from + n - low, low, out);
-    *out += high * power_of_ten(static_cast<std::int64_t>(low));
+    digits_value(run, from, n - low, tens, level - 1, &high);
+    digits_value(run, from + n - low, low, tens, level - 1, out);
+    *out += high * tens[level];
     return;
   }
   *out = 0;
@@ -47,6 +54,13 @@ void digits_value(const digit_run &run, std::size_t from, std::size_t n, big_int
   }
 }
 
+// The integer the first n digits of the run spell.
+void run_value(const digit_run &run, std::size_t n, big_int *out) {
+  big_vector<big_int> tens;
+  ten_powers(base_digits, static_cast<std::int64_t>(n), &tens);
+  digits_value(run, 0, n, tens.data(), static_cast<int>(tens.size()) - 1, out);
+}
+
 void fill(double *out, int n, double first) {
   out[0] = first;
   for (int i = 1; i < n; i++) out[i] = 0;
@@ -56,10 +70,12 @@ void fill(double *out, int n, double first) {
 struct scaled {
   big_int x;
   std::int64_t z;
-  bool sticky;
+  bool sticky = false;
 };
 
-// D * 10^k as scaled, with at least ln + 2 bits in x when k < 0.
+// D * 10^k as scaled, with at least ln + 2 bits in x when k < 0: D * 2^a
+// / 5^-k, with a < 0 where D is longer than the quotient needs, its
+// dropped bits then only sticky.
 void scale_value(const big_int &d, std::int64_t k, std::int64_t ln, scaled *v) {
   if (k >= 0) {
     v->x = d * power_of_five(k);
@@ -68,12 +84,17 @@ void scale_value(const big_int &d, std::int64_t k, std::int64_t ln, scaled *v) {
     return;
   }
   const big_int p = power_of_five(-k);
-  const std::int64_t room = ln + 2 - (bit_length(d) - bit_length(p));
-  const std::int64_t a = room > 0 ? room : 0;
-  big_int r;
-  mp::divide_qr(big_int(d << static_cast<std::uint64_t>(a)), p, v->x, r);
+  const std::int64_t a = ln + 2 - (bit_length(d) - bit_length(p));
+  big_int x, r;
+  if (a >= 0) {
+    x = d << static_cast<std::uint64_t>(a);
+  } else {
+    x = d >> static_cast<std::uint64_t>(-a);
+    v->sticky = mp::lsb(d) < static_cast<std::uint64_t>(-a);
+  }
+  divide(x, p, &v->x, &r);
   v->z = k - a;  // D * 10^k = (D * 2^a / 5^-k) * 2^(k - a)
-  v->sticky = !r.is_zero();
+  v->sticky = v->sticky || !r.is_zero();
 }
 
 // x * 2^(z - g) rounded to an integer, ties to even.
@@ -88,9 +109,8 @@ big_int round_to_grid(const scaled &v, std::int64_t g) {
   return m;
 }
 
-}  // namespace
-
-void nearest_quorvin(const decimal_text &text, int mant_length, int elem_count, double *out) {
+// The nearest Quorvin number to the text, into out.
+void round_text(const decimal_text &text, int mant_length, int elem_count, double *out) {
   const double inf = std::numeric_limits<double>::infinity();
   const double sign = text.negative ? -1.0 : 1.0;
   if (text.kind == decimal_nan) return fill(out, elem_count, std::numeric_limits<double>::quiet_NaN());
@@ -120,11 +140,11 @@ void nearest_quorvin(const decimal_text &text, int mant_length, int elem_count, 
   const std::int64_t keep = ln + ln / 500 + 1100;
   big_int d;
   if (count > keep) {
-    digits_value(run, 0, static_cast<std::size_t>(keep), &d);
+    run_value(run, static_cast<std::size_t>(keep), &d);
     d = d * 10 + 1;
     k += count - keep - 1;
   } else {
-    digits_value(run, 0, run.count, &d);
+    run_value(run, run.count, &d);
   }
 
   scaled v;
@@ -141,5 +161,17 @@ void nearest_quorvin(const decimal_text &text, int mant_length, int elem_count, 
   for (int i = 0; i < elem_count; i++) {
     const std::uint64_t c = bit_field(m, static_cast<std::uint64_t>(L) * (elem_count - 1 - i), L);
     out[i] = c ? sign * std::ldexp(static_cast<double>(c), static_cast<int>(e_used - L)) : 0.0;
+  }
+}
+
+}  // namespace
+
+conversion nearest_quorvin(const decimal_text &text, int mant_length, int elem_count,
+                           double *out) {
+  try {
+    round_text(text, mant_length, elem_count, out);
+    return converted;
+  } catch (const std::bad_alloc &) {
+    return out_of_memory;
   }
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "decimal/decimal.h"
 
@@ -14,10 +15,20 @@ namespace {
 
 // What a rounding needs besides its input: d, 10^(d-1), 10^d, and the
 // bits kept of a power of five too large to form exactly.
+// A power of five or a bound on one (f * 2^shift), kept for the next
+// rounding that needs it: a window's roundings all ask for the same few.
+struct five_bound_value {
+  std::int64_t s, precision;
+  int bound;
+  big_int f;
+  std::int64_t shift;
+};
+
 struct setting {
   int digits;
   big_int low, high;
   std::int64_t precision;
+  mutable big_vector<five_bound_value> bounds;
 };
 
 // d significant digits of a value and its decimal exponent.
@@ -30,10 +41,12 @@ struct rounded {
 // digits cannot be a tie or an integer (5^s > 2 * 10^d), so bounds do.
 std::int64_t exact_limit(int digits) { return digits + digits / 2 + 4096; }
 
-// f with 5^s between fl * 2^shift and (fl + ...) ; upper: fl * 2^shift >= 5^s,
-// else fl * 2^shift <= 5^s; fl keeps about precision bits.
-void five_bound(std::int64_t s, std::int64_t precision, bool upper, big_int *f,
-                std::int64_t *shift) {
+// fl with fl * 2^shift <= 5^s < (fl + 2^128) * 2^shift, fl of about
+// precision bits, by squaring and truncating down. Each step at full
+// precision makes the error at most 4 * E + 1 units from E (the square of
+// a number of precision bits, cut back to precision bits), and there are
+// at most 63 steps: 4^63 < 2^128.
+void five_bound(std::int64_t s, std::int64_t precision, big_int *f, std::int64_t *shift) {
   *f = 1;
   *shift = 0;
   for (int bit = 62; bit >= 0; bit--) {
@@ -43,7 +56,6 @@ void five_bound(std::int64_t s, std::int64_t precision, bool upper, big_int *f,
     const std::int64_t excess = bit_length(*f) - precision;
     if (excess > 0) {
       *f >>= static_cast<std::uint64_t>(excess);
-      if (upper) *f += 1;
       *shift += excess;
     }
   }
@@ -69,15 +81,36 @@ void split_power_of_two(const big_int &n, std::int64_t e, big_int *q, int *half,
 // floor(n / den) and how the remainder compares with half of den.
 void split_quotient(const big_int &n, const big_int &den, big_int *q, int *half, bool *exact) {
   big_int r;
-  mp::divide_qr(n, den, *q, r);
+  divide(n, den, q, &r);
   *exact = r.is_zero();
   r <<= 1;
   *half = r < den ? -1 : (r == den ? 0 : 1);
 }
 
+// 5^s (bound 0), or a lower (-1) or upper (+1) bound of it from
+// five_bound, from those kept in st where it is there; an upper bound from
+// the lower one's chain.
+const five_bound_value &kept_power(std::int64_t s, int bound, const setting &st) {
+  const std::int64_t precision = bound ? st.precision : 0;
+  for (const five_bound_value &b : st.bounds)
+    if (b.s == s && b.bound == bound && b.precision == precision) return b;
+  five_bound_value made{s, precision, bound, big_int(), 0};
+  if (bound > 0) {
+    made.f = kept_power(s, -1, st).f + (big_int(1) << 128);
+    made.shift = kept_power(s, -1, st).shift;
+  } else if (bound < 0) {
+    five_bound(s, precision, &made.f, &made.shift);
+  } else {
+    made.f = power_of_five(s);
+  }
+  if (st.bounds.size() == 8) st.bounds.erase(st.bounds.begin());
+  st.bounds.push_back(std::move(made));
+  return st.bounds.back();
+}
+
 // floor and half-comparison of x * 2^xb * 10^s; bound picks 5^s itself
 // (0) or a lower (-1) or upper (+1) bound of it.
-void scale(const big_int &x, std::int64_t xb, std::int64_t s, int bound, std::int64_t precision,
+void scale(const big_int &x, std::int64_t xb, std::int64_t s, int bound, const setting &st,
            big_int *q, int *half, bool *exact) {
   if (s < 0) {
     const std::int64_t e = xb + s;
@@ -86,11 +119,8 @@ void scale(const big_int &x, std::int64_t xb, std::int64_t s, int bound, std::in
     split_quotient(e > 0 ? big_int(x << static_cast<std::uint64_t>(e)) : x, den, q, half, exact);
     return;
   }
-  big_int f;
-  std::int64_t shift = 0;
-  if (bound == 0) f = power_of_five(s);
-  else five_bound(s, precision, bound > 0, &f, &shift);
-  split_power_of_two(big_int(x * f), xb + s + shift, q, half, exact);
+  const five_bound_value &f = kept_power(s, bound, st);
+  split_power_of_two(product(x, f.f), xb + s + f.shift, q, half, exact);
 }
 
 // A decimal exponent e with 10^e <= x * 2^xb (x > 0), one below the
@@ -111,7 +141,7 @@ rounded round_one(const big_int &x, std::int64_t xb, int dir, int bound, const s
   for (;;) {
     const std::int64_t s = st.digits - 1 - out.e10;
     const int b = s > exact_limit(st.digits) ? bound : 0;
-    scale(x, xb, s, b, st.precision, &q, &half, &exact);
+    scale(x, xb, s, b, st, &q, &half, &exact);
     // Just below an integer: one less, and the rest just below one.
     if (exact && dir < 0) {
       q -= 1;
@@ -193,13 +223,8 @@ bool round_window(const big_int &a, std::int64_t b, std::int64_t r, const term *
   return true;
 }
 
-// d digits and the exponent as %.*e writes them.
-char *format(bool negative, const char *digits, std::size_t d, std::int64_t e10) {
-  char exponent[32];
-  std::snprintf(exponent, sizeof exponent, "e%c%02lld", e10 < 0 ? '-' : '+',
-                static_cast<long long>(e10 < 0 ? -e10 : e10));
-  const std::size_t n = negative + d + (d > 1) + std::strlen(exponent);
-  char *text = static_cast<char *>(mxCalloc(n + 1, 1));
+// d digits and the exponent as %.*e writes them, into text.
+void format(bool negative, const char *digits, std::size_t d, std::int64_t e10, char *text) {
   char *out = text;
   if (negative) *out++ = '-';
   *out++ = digits[0];
@@ -208,21 +233,14 @@ char *format(bool negative, const char *digits, std::size_t d, std::int64_t e10)
     std::memcpy(out, digits + 1, d - 1);
     out += d - 1;
   }
-  std::memcpy(out, exponent, std::strlen(exponent));
-  return text;
+  char exponent[32];
+  const int n = std::snprintf(exponent, sizeof exponent, "e%c%02lld", e10 < 0 ? '-' : '+',
+                              static_cast<long long>(e10 < 0 ? -e10 : e10));
+  std::memcpy(out, exponent, static_cast<std::size_t>(n) + 1);
 }
 
-char *zero_text(int digits) {
-  char *zeros = static_cast<char *>(mxCalloc(static_cast<std::size_t>(digits) + 1, 1));
-  std::memset(zeros, '0', static_cast<std::size_t>(digits));
-  char *text = format(false, zeros, static_cast<std::size_t>(digits), 0);
-  mxFree(zeros);
-  return text;
-}
-
-}  // namespace
-
-char *rounded_text(const term *terms, std::size_t count, int digits) {
+// The digits of the value of terms (count of them), rounded, into text.
+void write_text(const term *terms, std::size_t count, int digits, char *text) {
   setting st;
   st.digits = digits;
   st.low = power_of_ten(digits - 1);
@@ -235,7 +253,10 @@ char *rounded_text(const term *terms, std::size_t count, int digits) {
   rounded out;
   bool negative = false;
   for (;;) {
-    if (start == count) return zero_text(digits);
+    if (start == count) {
+      big_vector<char> zeros(static_cast<std::size_t>(digits), '0');
+      return format(false, zeros.data(), zeros.size(), 0, text);
+    }
     st.precision = window + 64;
     const std::int64_t floor_bit = term_top(terms[start]) - window;
     std::size_t k = start;
@@ -260,9 +281,23 @@ char *rounded_text(const term *terms, std::size_t count, int digits) {
     }
     window = window < (static_cast<std::int64_t>(1) << 62) ? window * 2 : window;
   }
-  std::size_t n;
-  char *d = decimal_digits(out.r, &n);
-  char *text = format(negative, d, n, out.e10);
-  mxFree(d);
-  return text;
+  big_vector<char> d;
+  decimal_digits(out.r, &d);
+  format(negative, d.data(), d.size(), out.e10, text);
+}
+
+}  // namespace
+
+std::size_t rounded_text_room(int digits) {
+  // Sign, point, "e", the exponent's sign, up to 19 exponent digits, NUL.
+  return static_cast<std::size_t>(digits) + 24;
+}
+
+conversion rounded_text(const term *terms, std::size_t count, int digits, char *text) {
+  try {
+    write_text(terms, count, digits, text);
+    return converted;
+  } catch (const std::bad_alloc &) {
+    return out_of_memory;
+  }
 }

@@ -4,10 +4,11 @@
 #include <cstring>
 
 #include "decimal/decimal.h"
+#include "platform/bits.h"
 
 std::int64_t term_top(const term &t) {
   const std::uint64_t mag = t.m < 0 ? 0 - static_cast<std::uint64_t>(t.m) : t.m;
-  return t.p + 64 - __builtin_clzll(mag);  // m is never 0
+  return t.p + 64 - leading_zeros64(mag);  // m is never 0
 }
 
 // The kind IEEE addition gives a sum holding these non-finite segments.
@@ -26,13 +27,13 @@ static term split(double x, std::int64_t shift) {
   const int field = static_cast<int>((bits >> 52) & 0x7ff);
   std::uint64_t mag = bits & ((static_cast<std::uint64_t>(1) << 52) - 1);
   if (field) mag |= static_cast<std::uint64_t>(1) << 52;
-  const int zeros = __builtin_ctzll(mag);
+  const int zeros = trailing_zeros64(mag);
   const std::int64_t m = static_cast<std::int64_t>(mag >> zeros);
   const std::int64_t p = (field ? field - 1075 : -1074) + zeros - shift;
   return {bits >> 63 ? -m : m, p};
 }
 
-value_kind make_terms(const double *q, std::size_t n, std::int64_t mant_length, term **terms,
+value_kind make_terms(const double *q, std::size_t n, std::int64_t mant_length, term *terms,
                       std::size_t *count) {
   bool nan = false, plus_inf = false, minus_inf = false;
   std::size_t nonzero = 0;
@@ -41,19 +42,17 @@ value_kind make_terms(const double *q, std::size_t n, std::int64_t mant_length, 
     else if (std::isinf(q[i])) (q[i] > 0 ? plus_inf : minus_inf) = true;
     else if (q[i] != 0) nonzero++;
   }
-  *terms = nullptr;
   *count = 0;
   const value_kind kind = kind_of(nan, plus_inf, minus_inf);
   if (kind != value_finite || nonzero == 0) return kind;
 
-  term *t = static_cast<term *>(mxCalloc(nonzero, sizeof(term)));
+  term *t = terms;
   std::size_t k = 0;
   for (std::size_t i = 0; i < n; i++)
     if (q[i] != 0) t[k++] = split(q[i], mant_length * static_cast<std::int64_t>(i));
   // A number in normal form comes sorted already.
   const auto higher = [](const term &x, const term &y) { return term_top(x) > term_top(y); };
   if (!std::is_sorted(t, t + k, higher)) std::sort(t, t + k, higher);
-  *terms = t;
   *count = k;
   return kind;
 }

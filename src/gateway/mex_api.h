@@ -25,6 +25,8 @@ extern "C" {
 
 typedef struct mx_array mxArray;
 typedef int mwSize;
+// A character of a char array: a UTF-16 code unit.
+typedef char16_t mxChar;
 typedef enum { mxREAL = 0, mxCOMPLEX = 1 } mxComplexity;
 
 #if QV_NAMES_700
@@ -53,6 +55,8 @@ mxArray *mxCreateDoubleScalar(double value);
 // the call, released with mxFree.
 bool mxIsChar(const mxArray *array);
 char *mxArrayToString(const mxArray *array);
+// The characters of a char array, in storage order (null for another class).
+mxChar *mxGetChars(const mxArray *array);
 mxArray *mxCreateString(const char *text);
 
 int mexPrintf(const char *format, ...);

@@ -22,6 +22,17 @@ static void set_text(mxArray *plhs[], char *text) {
   mxFree(text);
 }
 
+// The error of a conversion that did not end in a text.
+static void refuse_conversion(conversion done, long long length) {
+  if (done == out_of_memory) return mexErrMsgTxt(out_of_memory_message);
+  static char message[160];
+  snprintf(message, sizeof message,
+           "The exact value has at least %lld characters, more than %d; pass "
+           "digits for a rounded form",
+           length, static_cast<int>(max_text));
+  mexErrMsgTxt(message);
+}
+
 void quorv2str_function(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
   if (nlhs > 1 || nrhs < 2 || nrhs > 3) return mexErrMsgTxt(usage);
   const double *q;
@@ -29,32 +40,44 @@ void quorv2str_function(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs
   int mant_length, digits = 0;
   if (!read_vector(prhs[0], "q must be a non-empty full real double vector", &q, &n))
     return;
+  static char length_message[64];
+  snprintf(length_message, sizeof length_message, "q must have at most %d elements",
+           static_cast<int>(max_segments));
+  if (n > static_cast<size_t>(max_segments)) return mexErrMsgTxt(length_message);
   if (!read_whole(prhs[1], 1, 1073741823,
                   "mant_length must be a whole number from 1 to 1073741823",
                   &mant_length))
     return;
-  if (nrhs == 3 && !read_whole(prhs[2], 1, max_digits,
-                               "digits must be a whole number from 1 to 1000000",
-                               &digits))
-    return;
+  // The most digits that a vector this long allows.
+  static char digits_message[128];
+  const size_t by_length = static_cast<size_t>(max_digit_work) / n;
+  const int most = n <= static_cast<size_t>(free_segments) || by_length >= max_digits
+                       ? static_cast<int>(max_digits)
+                       : static_cast<int>(by_length);
+  snprintf(digits_message, sizeof digits_message,
+           "digits must be a whole number from 1 to %d (digits*numel(q) at most %d beyond %d "
+           "elements)",
+           most, static_cast<int>(max_digit_work), static_cast<int>(free_segments));
+  if (nrhs == 3 && !read_whole(prhs[2], 1, most, digits_message, &digits)) return;
 
-  term *terms;
+  // The blocks first: once the work has begun, no host call may end the call.
+  term *terms = static_cast<term *>(mxCalloc(n, sizeof(term)));
   size_t count;
-  const value_kind kind = make_terms(q, n, mant_length, &terms, &count);
+  const value_kind kind = make_terms(q, n, mant_length, terms, &count);
   if (kind != value_finite) {
+    mxFree(terms);
     plhs[0] = mxCreateString(non_finite_text(kind));
     return;
   }
+  const size_t room = digits ? rounded_text_room(digits) : exact_text_room(terms, count);
+  char *text = static_cast<char *>(mxCalloc(room, 1));
   long long length = 0;
-  char *text = digits ? rounded_text(terms, count, digits) : exact_text(terms, count, &length);
+  const conversion done = digits ? rounded_text(terms, count, digits, text)
+                                 : exact_text(terms, count, text, room, &length);
   mxFree(terms);
-  if (!text) {
-    static char message[160];
-    snprintf(message, sizeof message,
-             "The exact value has at least %lld characters, more than 1000000; pass "
-             "digits for a rounded form",
-             length);
-    return mexErrMsgTxt(message);
+  if (done != converted) {
+    mxFree(text);
+    return refuse_conversion(done, length);
   }
   set_text(plhs, text);
 }

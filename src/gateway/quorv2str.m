@@ -10,12 +10,16 @@
 %   rounds it to digits significant digits.
 %
 %   Inputs
-%     q            real double 1-by-N or N-by-1 vector, N >= 1. Any doubles:
+%     q            real double 1-by-N or N-by-1 vector, 1 <= N <= 1048576.
+%                  Any doubles:
 %                  q need not be in normal form, and its segments may have
 %                  any signs, be subnormal, infinite or NaN.
 %     mant_length  L, bits per segment: a whole number from 1 to 1073741823.
 %     digits       significant digits of the rounded form: a whole number
-%                  from 1 to 1000000.
+%                  from 1 to 200000, and beyond 16384 segments with
+%                  digits*N at most 268435456 (a value close to a rounding
+%                  boundary may need every segment at the digits'
+%                  precision).
 %   mant_length and digits are the first element of a non-empty full real
 %   double array; a value that is not a whole number in range is an error.
 %
@@ -35,14 +39,13 @@
 %        signs "NaN".
 %
 %   Limits
-%     The exact form is refused when it would be longer than 1000000
+%     The exact form is refused when it would be longer than 500000
 %     characters, as it is for a large mant_length times N or for extreme
 %     exponents: the message gives its length (or a lower bound of it) and
 %     asks for digits. The rounded form has no such limit: it is worked out
 %     without the exact form, for any mant_length and N: only the leading
-%     segments are summed, as many as the digits need. At the largest sizes
-%     (a million digits, or an exact form near a million characters) a
-%     call takes seconds.
+%     segments are summed, as many as the digits need. The largest calls
+%     end in about a second.
 %
 %   Errors (the messages; Octave shows each after "quorv2str: ", MATLAB
 %   after "Error using quorv2str")
@@ -50,12 +53,15 @@
 %       Usage: s = quorv2str(q, mant_length) or s = quorv2str(q, mant_length, digits)
 %     q empty, sparse, complex, not double, or not a vector:
 %       q must be a non-empty full real double vector
+%     q longer than 1048576:
+%       q must have at most 1048576 elements
 %     mant_length not a whole number in range:
 %       mant_length must be a whole number from 1 to 1073741823
-%     digits not a whole number in range:
-%       digits must be a whole number from 1 to 1000000
+%     digits not a whole number in range (MOST is 200000, or beyond 16384
+%     segments the smaller of 200000 and floor(268435456/N)):
+%       digits must be a whole number from 1 to MOST (digits*numel(q) at most 268435456 beyond 16384 elements)
 %     The exact form too long (LENGTH is a number):
-%       The exact value has at least LENGTH characters, more than 1000000; pass digits for a rounded form
+%       The exact value has at least LENGTH characters, more than 500000; pass digits for a rounded form
 %
 %   Examples
 %     quorv2str([1.5 0.25], 4)         % 1.515625, that is 1.5 + 0.25*2^-4
@@ -119,9 +125,9 @@
 %! assert (quorv2str ([Inf -Inf], 22), "NaN");
 %! assert (quorv2str ([Inf 1 NaN], 22, 3), "NaN");
 
-% An exact form beyond 1000000 characters is refused; the rounded form of
+% An exact form beyond 500000 characters is refused; the rounded form of
 % the same value is not.
-%!error <The exact value has at least [0-9]+ characters, more than 1000000; pass digits for a rounded form> quorv2str ([1 1], 1073741823)
+%!error <The exact value has at least [0-9]+ characters, more than 500000; pass digits for a rounded form> quorv2str ([1 1], 1073741823)
 %!test
 %! assert (quorv2str ([1 1], 1073741823, 5), "1.0000e+00");
 
@@ -140,6 +146,7 @@
 %!error <mant_length must be a whole number from 1 to 1073741823> quorv2str (1, 2^30)
 %!error <mant_length must be a whole number from 1 to 1073741823> quorv2str (1, NaN)
 %!error <mant_length must be a whole number from 1 to 1073741823> quorv2str (1, [])
-%!error <digits must be a whole number from 1 to 1000000> quorv2str (1, 22, 0)
-%!error <digits must be a whole number from 1 to 1000000> quorv2str (1, 22, 1000001)
-%!error <digits must be a whole number from 1 to 1000000> quorv2str (1, 22, "5")
+%!error <digits must be a whole number from 1 to 200000 \(digits\*numel\(q\) at most 268435456 beyond 16384 elements\)> quorv2str (1, 22, 0)
+%!error <digits must be a whole number from 1 to 200000 \(digits\*numel\(q\) at most 268435456 beyond 16384 elements\)> quorv2str (1, 22, 200001)
+%!error <digits must be a whole number from 1 to 268 \(digits\*numel\(q\) at most 268435456 beyond 16384 elements\)> quorv2str (zeros (1, 1e6), 22, 269)
+%!error <digits must be a whole number from 1 to 200000 \(digits\*numel\(q\) at most 268435456 beyond 16384 elements\)> quorv2str (1, 22, "5")

@@ -21,7 +21,8 @@
 %     mant_length  L, bits per segment: a whole number from 1 to 53 (a
 %                  double holds no more).
 %     elem_count   N, the number of segments: a whole number from 1 to
-%                  1000000.
+%                  floor(524288/L), so that the number has at most 524288
+%                  bits (L*N).
 %   mant_length and elem_count are the first element of a non-empty full
 %   real double array; a value that is not a whole number in range is an
 %   error.
@@ -41,6 +42,8 @@
 %   Limits
 %     Beyond the double range (E > 1024 after rounding) segment 0 is Inf or
 %     -Inf and the others are 0.
+%     The largest calls (524288 bits from the longest texts that matter,
+%     about 160000 significant digits) end in about a second.
 %     Below the normal range (E < L - 1074), where the segments' low bits
 %     would fall below the smallest subnormal double, |v| is rounded to the
 %     nearest multiple of 2^(L-1074-L*N) instead, ties to even, so that
@@ -55,12 +58,13 @@
 %     s not a char array of at most one row:
 %       s must be a char row vector
 %     s not a decimal number (TEXT is s as given, cut to its first 40
-%     characters followed by "..." when longer):
+%     characters followed by "..." when longer, a NUL character shown as
+%     \0):
 %       'TEXT' is not a decimal number
 %     mant_length not a whole number in range:
 %       mant_length must be a whole number from 1 to 53
-%     elem_count not a whole number in range:
-%       elem_count must be a whole number from 1 to 1000000
+%     elem_count not a whole number in range (MOST is floor(524288/L)):
+%       elem_count must be a whole number from 1 to MOST (mant_length*elem_count at most 524288)
 %
 %   Examples
 %     q = str2quorv('1.515625', 4, 2)  % [1.5 0.25]: 1.5 + 0.25*2^-4
@@ -143,6 +147,7 @@
 %!error <mant_length must be a whole number from 1 to 53> str2quorv ("1", 54, 5)
 %!error <mant_length must be a whole number from 1 to 53> str2quorv ("1", 0, 5)
 %!error <mant_length must be a whole number from 1 to 53> str2quorv ("1", 22.5, 5)
-%!error <elem_count must be a whole number from 1 to 1000000> str2quorv ("1", 22, 0)
-%!error <elem_count must be a whole number from 1 to 1000000> str2quorv ("1", 22, 1000001)
-%!error <elem_count must be a whole number from 1 to 1000000> str2quorv ("1", 22, [])
+%!error <elem_count must be a whole number from 1 to 23831 \(mant_length\*elem_count at most 524288\)> str2quorv ("1", 22, 0)
+%!error <elem_count must be a whole number from 1 to 23831 \(mant_length\*elem_count at most 524288\)> str2quorv ("1", 22, 23832)
+%!error <elem_count must be a whole number from 1 to 9892 \(mant_length\*elem_count at most 524288\)> str2quorv ("1", 53, 9893)
+%!error <elem_count must be a whole number from 1 to 23831 \(mant_length\*elem_count at most 524288\)> str2quorv ("1", 22, [])

@@ -16,6 +16,8 @@ foreach(variant IN LISTS QUORVSUM_TREE_VARIANTS)
     ${CMAKE_CURRENT_LIST_DIR}/round_trip_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sum_value_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/memory_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/budget_alloc.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/divide_test.cpp
   )
   target_include_directories(decimal_tests_${variant} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/..)
   target_compile_definitions(decimal_tests_${variant} PRIVATE
@@ -24,4 +26,8 @@ foreach(variant IN LISTS QUORVSUM_TREE_VARIANTS)
     quorvsum_decimal_${variant} quorvhost PkgConfig::MPFR GTest::gtest_main)
   gtest_discover_tests(decimal_tests_${variant}
     TEST_PREFIX "${QUORVSUM_TEST_PREFIX}${variant}.decimal.")
+  # Once more with errors that unwind the plug-in's frames, as Octave's do.
+  gtest_discover_tests(decimal_tests_${variant}
+    TEST_PREFIX "${QUORVSUM_TEST_PREFIX}${variant}.decimal.unwind."
+    PROPERTIES ENVIRONMENT "QUORVHOST_ERROR_EXIT=unwind")
 endforeach()

@@ -1,18 +1,24 @@
-// Memory: whatever cap the host puts on a call's blocks, a call either
-// gives its full answer or ends with the out-of-memory error, and leaves
-// no block behind either way.
+// Memory: whatever cap the host puts on a call's blocks, and the same cap
+// on the big integers' own heap, a call either gives its full answer or
+// ends with the out-of-memory error, and leaves no block of either behind.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <functional>
 #include <type_traits>
 
+#include "budget_alloc.h"
 #include "decimal_support.h"
 
 namespace {
 
+void set_caps(std::size_t bytes) {
+  host::set_alloc_limit(bytes);
+  set_big_budget(bytes);
+}
+
 struct capped : ::testing::Test {
-  void TearDown() override { host::set_alloc_limit(SIZE_MAX); }
+  void TearDown() override { set_caps(SIZE_MAX); }
 };
 
 // Caps from 0 up, finer where the call's first blocks are small, until
@@ -20,17 +26,18 @@ struct capped : ::testing::Test {
 template <class Outcome, class Call>
 void sweep(const char *name, Call call) {
   SCOPED_TRACE(name);
-  host::set_alloc_limit(SIZE_MAX);
+  set_caps(SIZE_MAX);
   const Outcome full = call();
   ASSERT_FALSE(full.failed) << full.error;
   bool finished = false;
   for (std::size_t cap = 0; !finished && cap < (std::size_t{1} << 31);
        cap = cap < 4096 ? cap + 64 : cap + cap / 8) {
-    host::set_alloc_limit(cap);
+    set_caps(cap);
     const Outcome r = call();
-    host::set_alloc_limit(SIZE_MAX);
+    set_caps(SIZE_MAX);
     SCOPED_TRACE(cap);
     EXPECT_EQ(r.blocks_kept, 0u);
+    EXPECT_EQ(big_blocks_held(), 0u);
     if (r.failed) {
       ASSERT_EQ(r.error, host::out_of_memory_message);
       continue;
@@ -51,6 +58,7 @@ TEST_F(capped, Quorv2strRunsOutCleanly) {
   sweep<text_outcome>("digits form", [&] { return quorv2str(long_q, 52, 40); });
   sweep<text_outcome>("many digits", [] { return quorv2str({0x1p-1074, 1}, 30, 5000); });
   sweep<text_outcome>("zero with digits", [] { return quorv2str({0, -0}, 22, 300); });
+  sweep<text_outcome>("digits by long division", [&] { return quorv2str(long_q, 52, 20000); });
 }
 
 TEST_F(capped, Str2quorvRunsOutCleanly) {
@@ -58,11 +66,14 @@ TEST_F(capped, Str2quorvRunsOutCleanly) {
   sweep<quorv_outcome>("many digits", [] { return str2quorv("3." + std::string(3000, '7') + "e-200", 53, 40); });
   sweep<quorv_outcome>("below the normal range", [] { return str2quorv("1e-320", 22, 4); });
   sweep<quorv_outcome>("many segments", [] { return str2quorv("-2.5e100", 7, 5000); });
+  // Long enough that the division and the digits take their fast paths.
+  sweep<quorv_outcome>("long division", [] { return str2quorv("1e-3000", 53, 9000); });
+  sweep<quorv_outcome>("long digits", [] { return str2quorv("0." + std::string(30000, '3'), 53, 2000); });
 }
 
 TEST_F(capped, RefusedCallsKeepNothingUnderACap) {
   // Refused, or out of memory first: either way nothing stays.
-  host::set_alloc_limit(4096);
+  set_caps(4096);
   const quorv_outcome bad_text = str2quorv(std::string(5000, 'x'), 22, 5);
   EXPECT_TRUE(bad_text.failed);
   EXPECT_EQ(bad_text.blocks_kept, 0u);

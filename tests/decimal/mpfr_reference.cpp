@@ -50,9 +50,12 @@ std::string non_finite_text(const vec &q) {
   return "";
 }
 
-long long exact_bits(const vec &q, long long mant_length) {
+namespace {
+
+// Bits that hold sum q[lo, hi) * 2^(-L i) exactly.
+long long range_bits(const vec &q, long long mant_length, std::size_t lo, std::size_t hi) {
   long long top = LLONG_MIN, bottom = LLONG_MAX;
-  for (std::size_t i = 0; i < q.size(); i++) {
+  for (std::size_t i = lo; i < hi; i++) {
     if (q[i] == 0) continue;
     int e;
     std::frexp(q[i], &e);  // |q[i]| < 2^e, its lowest bit at or above 2^(e-53) and 2^-1074
@@ -61,18 +64,55 @@ long long exact_bits(const vec &q, long long mant_length) {
     bottom = std::min(bottom, std::max(e - 53, -1074) + shift);
   }
   // A carry may add a bit at the top for each term.
-  return top == LLONG_MIN ? 2 : top - bottom + 64 + static_cast<long long>(q.size());
+  return top == LLONG_MIN ? 2 : top - bottom + 64 + static_cast<long long>(hi - lo);
+}
+
+// The exact sum of q[lo, hi) into out: a few segments one by one, more by
+// halving the range, so that each addition is no wider than its part of
+// the value and the work follows the value's width (times the depth), not
+// the segment count times it.
+void exact_range(const vec &q, long long mant_length, std::size_t lo, std::size_t hi,
+                 big_float &out) {
+  if (hi - lo <= 16) {
+    mpfr_set_prec(out.v, static_cast<mpfr_prec_t>(range_bits(q, mant_length, lo, hi)));
+    mpfr_set_zero(out.v, 1);
+    big_float term(64);
+    for (std::size_t i = lo; i < hi; i++) {
+      mpfr_set_d(term.v, q[i], MPFR_RNDN);
+      mpfr_mul_2si(term.v, term.v, -static_cast<long>(mant_length * static_cast<long long>(i)), MPFR_RNDN);
+      if (mpfr_add(out.v, out.v, term.v, MPFR_RNDN) != 0) std::abort();  // never inexact
+    }
+    return;
+  }
+  const std::size_t mid = lo + (hi - lo) / 2;
+  big_float a(2), b(2);
+  exact_range(q, mant_length, lo, mid, a);
+  exact_range(q, mant_length, mid, hi, b);
+  if (mpfr_zero_p(a.v) || mpfr_zero_p(b.v)) {
+    const big_float &nonzero = mpfr_zero_p(a.v) ? b : a;
+    mpfr_set_prec(out.v, mpfr_get_prec(nonzero.v));
+    mpfr_set(out.v, nonzero.v, MPFR_RNDN);
+    return;
+  }
+  // Below 2^top, a multiple of 2^bottom: that many bits hold the sum.
+  const long long top = std::max<long long>(mpfr_get_exp(a.v), mpfr_get_exp(b.v)) + 1;
+  const long long bottom = std::min<long long>(mpfr_get_exp(a.v) - mpfr_get_prec(a.v),
+                                               mpfr_get_exp(b.v) - mpfr_get_prec(b.v));
+  mpfr_set_prec(out.v, static_cast<mpfr_prec_t>(top - bottom));
+  if (mpfr_add(out.v, a.v, b.v, MPFR_RNDN) != 0) std::abort();  // never inexact
+}
+
+}  // namespace
+
+long long exact_bits(const vec &q, long long mant_length) {
+  return range_bits(q, mant_length, 0, q.size());
 }
 
 void exact_value(const vec &q, long long mant_length, big_float &out) {
+  big_float sum(2);
+  exact_range(q, mant_length, 0, q.size(), sum);
   mpfr_set_prec(out.v, static_cast<mpfr_prec_t>(exact_bits(q, mant_length)));
-  mpfr_set_zero(out.v, 1);
-  big_float term(64);
-  for (std::size_t i = 0; i < q.size(); i++) {
-    mpfr_set_d(term.v, q[i], MPFR_RNDN);
-    mpfr_mul_2si(term.v, term.v, -static_cast<long>(mant_length * static_cast<long long>(i)), MPFR_RNDN);
-    if (mpfr_add(out.v, out.v, term.v, MPFR_RNDN) != 0) std::abort();  // never inexact
-  }
+  if (mpfr_set(out.v, sum.v, MPFR_RNDN) != 0) std::abort();
 }
 
 std::string exact_decimal(const big_float &x) {
@@ -147,15 +187,17 @@ vec segments_of(const big_float &x, int mant_length, int elem_count) {
   }
   // Below the normal range the chunks are cut from the fixed scale at
   // which segment 0's lowest bit is 2^-1074.
-  const long scale = std::max<long>(top, mant_length - 1074);
-  big_float t(mpfr_get_prec(x.v) + 64);
-  big_integer chunk;
+  const long long scale = std::max<long long>(top, mant_length - 1074);
+  // |x| = z * 2^e; chunk i is its bits from 2^(scale - L (i + 1)) up.
+  big_integer z;
+  const long long e = static_cast<long long>(mpfr_get_z_2exp(z.v, x.v));
+  mpz_abs(z.v, z.v);
   for (int i = 0; i < elem_count; i++) {
-    mpfr_abs(t.v, x.v, MPFR_RNDN);
-    mpfr_mul_2si(t.v, t.v, static_cast<long>(mant_length) * (i + 1) - scale, MPFR_RNDN);
-    mpfr_get_z(chunk.v, t.v, MPFR_RNDZ);
-    mpz_fdiv_r_2exp(chunk.v, chunk.v, static_cast<mp_bitcnt_t>(mant_length));
-    const double c = std::ldexp(mpz_get_d(chunk.v), static_cast<int>(scale - mant_length));
+    const long long low = scale - static_cast<long long>(mant_length) * (i + 1) - e;
+    double chunk = 0;
+    for (long long bit = low + mant_length - 1; bit >= low; bit--)
+      chunk = 2 * chunk + (bit >= 0 && mpz_tstbit(z.v, static_cast<mp_bitcnt_t>(bit)));
+    const double c = std::ldexp(chunk, static_cast<int>(scale - mant_length));
     out[static_cast<std::size_t>(i)] = negative && c != 0 ? -c : c;  // zero chunks are +0
   }
   return out;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "decimal/decimal.h"
 #include "decimal_support.h"
 #include "mpfr_reference.h"
 
@@ -15,7 +16,8 @@ const char usage[] =
     "Usage: s = quorv2str(q, mant_length) or s = quorv2str(q, mant_length, digits)";
 const char q_message[] = "q must be a non-empty full real double vector";
 const char mant_message[] = "mant_length must be a whole number from 1 to 1073741823";
-const char digits_message[] = "digits must be a whole number from 1 to 1000000";
+const char digits_message[] =
+    "digits must be a whole number from 1 to 200000 (digits*numel(q) at most 268435456 beyond 16384 elements)";
 
 // 64-bit MPFR reaches 2^(-2^30 i); the 32-bit one stops at about 2^(-2^30).
 const bool wide_exponents = sizeof(long) >= 8;
@@ -99,26 +101,26 @@ TEST(Quorv2strTable, AcceptedShapesAndSettings) {
   }
 }
 
-// The length in the refusal: at least the bound it names, above 10^6, and
-// no more than the real length.
+// The length in the refusal: at least the bound it names, above max_text,
+// and no more than the real length.
 void expect_refused_length(const text_outcome &r, long long real_length) {
   ASSERT_TRUE(r.failed);
   const std::string head = "The exact value has at least ";
-  const std::string tail = " characters, more than 1000000; pass digits for a rounded form";
+  const std::string tail = " characters, more than 500000; pass digits for a rounded form";
   ASSERT_EQ(r.error.rfind(head, 0), 0u) << r.error;
   ASSERT_GT(r.error.size(), head.size() + tail.size()) << r.error;
   ASSERT_EQ(r.error.substr(r.error.size() - tail.size()), tail) << r.error;
   const std::string number = r.error.substr(head.size(), r.error.size() - head.size() - tail.size());
   ASSERT_EQ(number.find_first_not_of("0123456789"), std::string::npos) << r.error;
   const long long named = std::stoll(number);
-  EXPECT_GT(named, 1000000);
+  EXPECT_GT(named, max_text);
   if (real_length > 0) {
     EXPECT_LE(named, real_length);
   }
   EXPECT_EQ(r.blocks_kept, 0u);
 }
 
-TEST(Quorv2strLimits, ExactFormUpToAMillionCharacters) {
+TEST(Quorv2strLimits, ExactFormUpToTheLongestText) {
   // 2^-k has k fraction digits: "0." and k digits, k + 2 characters, and
   // one more for a minus sign.
   struct edge {
@@ -127,14 +129,14 @@ TEST(Quorv2strLimits, ExactFormUpToAMillionCharacters) {
     long long length;
   };
   const edge edges[] = {
-      {{0, 1}, 999998, 1000000},
-      {{0, -1}, 999998, 1000001},
+      {{0, 1}, max_text - 2, max_text},
+      {{0, -1}, max_text - 2, max_text + 1},
   };
   for (const edge &e : edges) {
     SCOPED_TRACE(e.mant_length);
     const text_outcome r = quorv2str(e.q, e.mant_length);
-    if (e.length > 1000000) {
-      // A bound between 10^6 and the real length 10^6 + 1 is the length.
+    if (e.length > max_text) {
+      // A bound between max_text and the real length max_text + 1 is the length.
       expect_refused_length(r, e.length);
       continue;
     }
@@ -152,11 +154,34 @@ TEST(Quorv2strLimits, LongExactFormsAreRefusedAndDigitsStillWork) {
   EXPECT_EQ(quorv2str({1, 1}, 1073741823, 5).text, "1.0000e+00");
   EXPECT_EQ(quorv2str({1, -1}, 1073741823, 5).text, "1.0000e+00");
   EXPECT_EQ(quorv2str({-1, 1}, 1073741823, 3).text, "-1.00e+00");
-  // All of 10^6 digits: 2^(-2^30) is far below the last of them.
-  const text_outcome r = quorv2str({1, 1}, 1073741823, 1000000);
+  // All of the most digits: 2^(-2^30) is far below the last of them.
+  const text_outcome r = quorv2str({1, 1}, 1073741823, max_digits);
   ASSERT_FALSE(r.failed) << r.error;
-  EXPECT_EQ(r.text, "1." + std::string(999999, '0') + "e+00");
+  EXPECT_EQ(r.text, "1." + std::string(max_digits - 1, '0') + "e+00");
   EXPECT_EQ(r.blocks_kept, 0u);
+}
+
+TEST(Quorv2strLimits, LongVectorsAllowFewerDigits) {
+  // Beyond free_segments, digits * numel(q) at most max_digit_work, and no
+  // more than max_segments segments at all.
+  struct limit_case {
+    std::size_t segments;
+    long long most;
+  };
+  const limit_case cases[] = {{1, max_digits}, {free_segments, max_digits},
+                              {free_segments + 1, 16383}, {1000000, 268},
+                              {max_segments, 256}};
+  for (const limit_case &c : cases) {
+    SCOPED_TRACE(c.segments);
+    const vec q(c.segments, 0.5);
+    EXPECT_FALSE(quorv2str(q, 52, static_cast<double>(c.most)).failed);
+    const text_outcome r = quorv2str(q, 52, static_cast<double>(c.most + 1));
+    EXPECT_EQ(r.error, "digits must be a whole number from 1 to " + std::to_string(c.most) +
+                           " (digits*numel(q) at most 268435456 beyond 16384 elements)");
+  }
+  const text_outcome too_long = quorv2str(vec(max_segments + 1, 0.5), 52, 17);
+  EXPECT_EQ(too_long.error, "q must have at most 1048576 elements");
+  EXPECT_EQ(too_long.blocks_kept, 0u);
 }
 
 TEST(Quorv2strLimits, DigitsOfValuesFarBelowTheDoubleRange) {

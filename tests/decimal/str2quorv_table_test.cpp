@@ -7,6 +7,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "decimal/decimal.h"
 #include "decimal_support.h"
 
 namespace {
@@ -14,7 +15,8 @@ namespace {
 const char usage[] = "Usage: q = str2quorv(s, mant_length, elem_count)";
 const char s_message[] = "s must be a char row vector";
 const char mant_message[] = "mant_length must be a whole number from 1 to 53";
-const char count_message[] = "elem_count must be a whole number from 1 to 1000000";
+const char count_message[] =
+    "elem_count must be a whole number from 1 to 23831 (mant_length*elem_count at most 524288)";
 
 // A "..." field of the table with its C escapes undone.
 std::string unquote(const std::string &field) {
@@ -117,12 +119,27 @@ TEST(Str2quorvTable, AcceptedShapesAndSettings) {
   }
 }
 
-TEST(Str2quorvTable, ANulIsNoPartOfANumber) {
-  // The text ends where the array ends, not at a NUL inside it.
-  const quorv_outcome r = str2quorv(std::string("1\0", 2), 22, 2);
-  EXPECT_TRUE(r.failed);
-  EXPECT_EQ(r.error.rfind("'1", 0), 0u) << r.error;
-  EXPECT_EQ(r.blocks_kept, 0u);
+TEST(Str2quorvTable, ANulIsNoPartOfANumberAndIsQuotedVisibly) {
+  // The text ends where the array ends, not at a NUL inside it; the quote
+  // shows each NUL as \0 and counts it as one of its 40 characters.
+  struct nul_case {
+    std::string text, quote;
+  };
+  const nul_case cases[] = {
+      {std::string("1\0", 2), "'1\\0'"},
+      {std::string("\0", 1), "'\\0'"},
+      {std::string("1\0002", 3), "'1\\02'"},
+      {std::string(39, '7') + std::string("\0", 1), "'" + std::string(39, '7') + "\\0'"},
+      {std::string(39, '7') + std::string("\0", 1) + "8", "'" + std::string(39, '7') + "\\0...'"},
+      {std::string(40, '7') + std::string("\0", 1), "'" + std::string(40, '7') + "...'"},
+  };
+  for (const nul_case &c : cases) {
+    SCOPED_TRACE(shown(c.text));
+    const quorv_outcome r = str2quorv(c.text, 22, 2);
+    EXPECT_TRUE(r.failed);
+    EXPECT_EQ(r.error, c.quote + " is not a decimal number");
+    EXPECT_EQ(r.blocks_kept, 0u);
+  }
 }
 
 TEST(Str2quorvTable, TheQuoteCountsCharactersNotBytes) {
@@ -142,13 +159,14 @@ TEST(Str2quorvTable, TheQuoteCountsCharactersNotBytes) {
   EXPECT_EQ(whole.blocks_kept + cut.blocks_kept + mixed.blocks_kept, 0u);
 }
 
-TEST(Str2quorvLimits, AMillionSegments) {
+TEST(Str2quorvLimits, TheLongestNumbers) {
   // 0.1 = 0.000110011001100...b: with L = 52 every chunk is 0xCCCCCCCCCCCCC
   // at 2^(-3 - 52), and the last one rounds up, as the bits after it are
   // 1100...
-  const quorv_outcome r = str2quorv("0.1", 52, 1000000);
+  const int most = max_text_bits / 52;
+  const quorv_outcome r = str2quorv("0.1", 52, most);
   ASSERT_FALSE(r.failed) << r.error;
-  ASSERT_EQ(r.values.size(), 1000000u);
+  ASSERT_EQ(r.values.size(), static_cast<std::size_t>(most));
   const double chunk = std::ldexp(static_cast<double>(0xCCCCCCCCCCCCCull), -55);
   const double last = std::ldexp(static_cast<double>(0xCCCCCCCCCCCCDull), -55);
   std::size_t wrong = 0;
@@ -156,6 +174,22 @@ TEST(Str2quorvLimits, AMillionSegments) {
   EXPECT_EQ(wrong, 0u);
   EXPECT_EQ(r.values.back(), last);
   EXPECT_EQ(r.blocks_kept, 0u);
+}
+
+TEST(Str2quorvLimits, TheCountLimitFollowsMantLength) {
+  // mant_length * elem_count at most max_text_bits, whatever mant_length.
+  struct limit_case {
+    int mant_length, most;
+  };
+  const limit_case cases[] = {{1, 524288}, {22, 23831}, {52, 10082}, {53, 9892}};
+  for (const limit_case &c : cases) {
+    SCOPED_TRACE(c.mant_length);
+    EXPECT_FALSE(str2quorv("1", c.mant_length, c.most).failed);
+    const std::string message = "elem_count must be a whole number from 1 to " +
+                                std::to_string(c.most) +
+                                " (mant_length*elem_count at most 524288)";
+    EXPECT_EQ(str2quorv("1", c.mant_length, c.most + 1).error, message);
+  }
 }
 
 TEST(Str2quorvLimits, AMillionDigits) {

@@ -1,7 +1,9 @@
 // Calls of the decimal conversions through the host, and the grammar they
 // are held to.
+#include <cstdio>
 #include <cstring>
 
+#include "decimal/decimal.h"
 #include "decimal_fuzz.h"
 #include "gateway/decimal_gateway.h"
 
@@ -51,9 +53,66 @@ bool grammar_accepts(const std::string &t) {
   return i == s.size();
 }
 
+int most_count(int mant_length) { return static_cast<int>(max_text_bits) / mant_length; }
+
+std::string count_error(int mant_length) {
+  return "elem_count must be a whole number from 1 to " + std::to_string(most_count(mant_length)) +
+         " (mant_length*elem_count at most " + std::to_string(static_cast<int>(max_text_bits)) + ")";
+}
+
+int most_digits(std::size_t n) {
+  const std::size_t by_length = static_cast<std::size_t>(max_digit_work) / n;
+  if (n <= static_cast<std::size_t>(free_segments) || by_length >= static_cast<std::size_t>(max_digits))
+    return max_digits;
+  return static_cast<int>(by_length);
+}
+
+std::string digits_error(std::size_t n) {
+  return "digits must be a whole number from 1 to " + std::to_string(most_digits(n)) +
+         " (digits*numel(q) at most " + std::to_string(static_cast<int>(max_digit_work)) + " beyond " +
+         std::to_string(static_cast<int>(free_segments)) + " elements)";
+}
+
+std::string length_error() {
+  return "q must have at most " + std::to_string(static_cast<int>(max_segments)) + " elements";
+}
+
 std::string refusal_of(const std::string &text) {
-  const std::string shown = text.size() > 40 ? text.substr(0, 40) + "..." : text;
-  return "'" + shown + "' is not a decimal number";
+  // Each byte is one char (char_row): a NUL is shown as \0, a char from
+  // U+0080 up as its two bytes of UTF-8.
+  std::string shown;
+  for (std::size_t k = 0; k < text.size() && k < 40; k++) {
+    const unsigned char c = static_cast<unsigned char>(text[k]);
+    if (c == 0) {
+      shown += "\\0";
+    } else if (c < 0x80) {
+      shown.push_back(static_cast<char>(c));
+    } else {
+      shown.push_back(static_cast<char>(0xC0 | (c >> 6)));
+      shown.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+  }
+  return "'" + shown + (text.size() > 40 ? "..." : "") + "' is not a decimal number";
+}
+
+std::string rest_of(byte_reader &in) {
+  std::string s(reinterpret_cast<const char *>(in.data) + in.at, in.size - in.at);
+  in.at = in.size;
+  return s;
+}
+
+std::string escaped(const std::string &bytes) {
+  std::string out;
+  for (unsigned char c : bytes) {
+    if (c >= 32 && c < 127 && c != '\\' && c != '\'') {
+      out.push_back(static_cast<char>(c));
+    } else {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\x%02x", c);
+      out += buf;
+    }
+  }
+  return out;
 }
 
 mxArray *char_row(const std::string &bytes) {

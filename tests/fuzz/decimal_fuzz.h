@@ -19,9 +19,10 @@ struct finding_text {
 // parse_decimal on the bytes as they are, against the grammar.
 finding_text fuzz_parser(byte_reader &in);
 // str2quorv of the bytes as a char row, with settings from the header.
-finding_text fuzz_str2quorv(byte_reader &in);
-// quorv2str of drawn segments, with settings from the header.
-finding_text fuzz_quorv2str(byte_reader &in);
+// quorv2str of drawn segments, with settings from the header. Each may
+// take the large regime (below) only when large is set.
+finding_text fuzz_str2quorv(byte_reader &in, bool large);
+finding_text fuzz_quorv2str(byte_reader &in, bool large);
 // Either function with inputs of any class and shape.
 finding_text fuzz_any_call(byte_reader &in);
 
@@ -29,8 +30,49 @@ finding_text fuzz_any_call(byte_reader &in);
 // apart from the code under test.
 bool grammar_accepts(const std::string &text);
 
-// The message str2quorv refuses an ASCII text with.
+// The limits that depend on another input, as the messages name them
+// (decimal.h): the most elem_count for mant_length (1 to 53), and the most
+// digits for a vector of n segments.
+int most_count(int mant_length);
+std::string count_error(int mant_length);
+int most_digits(std::size_t n);
+std::string digits_error(std::size_t n);
+// quorv2str's refusal of a vector longer than max_segments.
+std::string length_error();
+
+// The message str2quorv refuses a text with, each byte of it one char.
 std::string refusal_of(const std::string &text);
+
+// The bytes not read yet, which are read then.
+std::string rest_of(byte_reader &in);
+
+// The bytes as they may be printed: non-ASCII, quote and backslash as \xNN.
+std::string escaped(const std::string &bytes);
+
+// The large regime: settings at or near the limits, and texts and vectors
+// as long as they allow, spun out of a few bytes. Each kind is 0 to 3;
+// sizes "up to" a limit are spread evenly over its powers of two.
+// elem_count: most itself, just below it, up to it, or small.
+int large_count(byte_reader &in, int kind, int most);
+// digits: most, just below it, up to it, or small.
+int large_digits(byte_reader &in, int kind, int most);
+// mant_length: small (the one given), 53, near the largest, or up to 2^20.
+double large_mant_length(int kind, std::uint16_t s, double small);
+// The rest of the bytes as a text, with a run of fewer than 2^21 blanks,
+// zeros, nines or digits put in where the bytes before it say; shown is
+// how it was made.
+struct long_text {
+  std::string text, shown;
+};
+long_text with_run(byte_reader &in, int kind);
+// Up to max_segments segments, or a few more: a drawn pattern repeated,
+// at both ends only, or irregular L-bit chunks, or pairs of segments whose
+// terms cancel.
+struct long_vector {
+  std::vector<double> q;
+  std::string shown;
+};
+long_vector draw_long_vector(byte_reader &in, int fill, double mant_length);
 
 // Outcome of one call through the host, outputs copied out and freed.
 struct text_call {

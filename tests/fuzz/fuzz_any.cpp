@@ -5,6 +5,7 @@
 #include <string>
 
 #include "check_call.h"
+#include "decimal/decimal.h"
 #include "decimal_fuzz.h"
 
 namespace fuzz {
@@ -14,21 +15,28 @@ const char *const quorv2str_messages[] = {
     "Usage: s = quorv2str(q, mant_length) or s = quorv2str(q, mant_length, digits)",
     "q must be a non-empty full real double vector",
     "mant_length must be a whole number from 1 to 1073741823",
-    "digits must be a whole number from 1 to 1000000",
 };
 const char *const str2quorv_messages[] = {
     "Usage: q = str2quorv(s, mant_length, elem_count)",
     "s must be a char row vector",
     "mant_length must be a whole number from 1 to 53",
-    "elem_count must be a whole number from 1 to 1000000",
 };
 
-bool documented(const std::string &error, bool to_text) {
-  if (error == host::out_of_memory_message) return true;
+// The messages whose texts hold a limit: quorv2str's length, and digits
+// for a vector of n elements; str2quorv's elem_count for the mant_length
+// given (0 when it has none).
+bool limit_message(const std::string &error, bool to_text, std::size_t n, int mant_length) {
+  if (to_text) return error == length_error() || (n > 0 && error == digits_error(n));
+  return mant_length >= 1 && mant_length <= 53 && error == count_error(mant_length);
+}
+
+bool documented(const std::string &error, bool to_text, std::size_t n, int mant_length) {
+  if (error == host::out_of_memory_message || limit_message(error, to_text, n, mant_length)) return true;
   for (const char *m : to_text ? quorv2str_messages : str2quorv_messages)
     if (error == m) return true;
   const std::string head = to_text ? "The exact value has at least " : "'";
-  const std::string tail = to_text ? " characters, more than 1000000; pass digits for a rounded form"
+  const std::string tail = to_text ? " characters, more than " + std::to_string(static_cast<int>(max_text)) +
+                                         "; pass digits for a rounded form"
                                    : "' is not a decimal number";
   if (error.size() < head.size() + tail.size() || error.rfind(head, 0) != 0 ||
       error.compare(error.size() - tail.size(), tail.size(), tail) != 0)
@@ -49,14 +57,16 @@ finding_text fuzz_any_call(byte_reader &in) {
   const std::vector<mxArray *> inputs = build_inputs(c);
   const std::vector<std::string> before = snapshot(c, inputs);
   const int nrhs = static_cast<int>(c.inputs.size());
+  const int mant_length = effective_setting(c, 1, 0);
+  const std::size_t n = c.inputs.empty() ? 0 : element_count(c.inputs[0]);
   const bool counts_ok = c.nlhs <= 1 && (to_text ? nrhs == 2 || nrhs == 3 : nrhs == 3);
   if (to_text) {
     const text_call r = call_quorv2str(inputs, c.nlhs);
-    if (r.failed ? !documented(r.error, true) : !counts_ok || !r.char_row)
+    if (r.failed ? !documented(r.error, true, n, mant_length) : !counts_ok || !r.char_row)
       f.what = r.failed ? "undocumented error: " + r.error : "bad output or counts";
   } else {
     const quorv_call r = call_str2quorv(inputs, c.nlhs);
-    if (r.failed ? !documented(r.error, false) : !counts_ok || !r.row_of_doubles)
+    if (r.failed ? !documented(r.error, false, n, mant_length) : !counts_ok || !r.row_of_doubles)
       f.what = r.failed ? "undocumented error: " + r.error : "bad output or counts";
   }
   if (f.what.empty() && snapshot(c, inputs) != before) f.what = "the call wrote to an input";

@@ -7,22 +7,41 @@
 
 #include "decimal_fuzz.h"
 
+// QUORVSUM_FUZZ_DESCRIBE set: every call is printed, to see what a corpus
+// holds (the sizes the large regime reached, with libFuzzer's time of each
+// input when it runs them as files).
+static bool describe_calls = false;
+
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
   host::set_alloc_limit(fuzz::alloc_cap);
+  describe_calls = std::getenv("QUORVSUM_FUZZ_DESCRIBE") != nullptr;
   return 0;
+}
+
+// An input of the large regime runs for up to seconds, any other for about
+// a millisecond. Only an input whose bytes sum to a multiple of 31 may take
+// it: almost every mutation breaks that sum, so that however many large
+// inputs the corpus holds, only about one run of theirs in 31 is large, and
+// most of the time goes to the small ones.
+static bool large_allowed(const std::uint8_t *data, std::size_t size) {
+  unsigned sum = 0;
+  for (std::size_t k = 0; k < size; k++) sum = (sum + data[k]) % 31;
+  return sum == 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
   fuzz::byte_reader in{data, size};
+  const bool large = large_allowed(data, size);
   const std::size_t blocks = host::live_blocks();
   fuzz::finding_text found;
   switch (in.u8() % 4) {
     case 0: found = fuzz::fuzz_parser(in); break;
-    case 1: found = fuzz::fuzz_str2quorv(in); break;
-    case 2: found = fuzz::fuzz_quorv2str(in); break;
+    case 1: found = fuzz::fuzz_str2quorv(in, large); break;
+    case 2: found = fuzz::fuzz_quorv2str(in, large); break;
     default: found = fuzz::fuzz_any_call(in); break;
   }
   if (found.what.empty() && host::live_blocks() != blocks) found.what = "a call left a block behind";
+  if (describe_calls) std::fprintf(stderr, "quorvsum-fuzz-decimal call: %s\n", found.input.c_str());
   if (!found.what.empty()) {
     std::fprintf(stderr, "quorvsum-fuzz-decimal: %s\n%s\n", found.what.c_str(), found.input.c_str());
     std::abort();

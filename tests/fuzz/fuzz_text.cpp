@@ -12,26 +12,6 @@
 namespace fuzz {
 namespace {
 
-std::string rest_of(byte_reader &in) {
-  std::string s(reinterpret_cast<const char *>(in.data) + in.at, in.size - in.at);
-  in.at = in.size;
-  return s;
-}
-
-std::string escaped(const std::string &s) {
-  std::string out;
-  for (unsigned char c : s) {
-    if (c >= 32 && c < 127 && c != '\\') {
-      out.push_back(static_cast<char>(c));
-    } else {
-      char buf[8];
-      std::snprintf(buf, sizeof buf, "\\x%02x", c);
-      out += buf;
-    }
-  }
-  return out;
-}
-
 bool is_blank(char c) { return std::strchr(" \t\n\r\v\f", c) && c != '\0'; }
 
 std::string trimmed(const std::string &t) {
@@ -39,12 +19,6 @@ std::string trimmed(const std::string &t) {
   while (b < e && is_blank(t[b])) b++;
   while (e > b && is_blank(t[e - 1])) e--;
   return t.substr(b, e - b);
-}
-
-bool ascii_without_nul(const std::string &s) {
-  for (unsigned char c : s)
-    if (c == 0 || c > 127) return false;
-  return true;
 }
 
 // The exponent the text states, saturated as parse_decimal saturates it.
@@ -80,7 +54,12 @@ bool same_quorvin(const std::vector<double> &got, const std::vector<double> &wan
 }
 
 const double bad_mant_lengths[] = {0, 54, 22.5, NAN, -1, INFINITY};
-const double bad_counts[] = {0, 1000001, 2.5, NAN};
+
+// A refused elem_count, most + 1 the smallest too large.
+double bad_count(std::uint8_t b, int most) {
+  const double bad[] = {0, most + 1.0, 2.5, NAN};
+  return bad[b % 4];
+}
 
 std::string finite_checks(const std::string &text, int L, int N, const std::vector<double> &q) {
   const std::string number = trimmed(text);
@@ -90,12 +69,14 @@ std::string finite_checks(const std::string &text, int L, int N, const std::vect
     const double d = std::strtod(number.c_str(), nullptr);
     if (!same_quorvin(q, {d == 0 ? 0.0 : d})) return "not strtod's double";
   }
-  if (!std::isfinite(q[0]) || L * N > 2000) return "";
-  // Its exact text reads back to the same number.
+  if (!std::isfinite(q[0])) return "";
+  // Its exact text, where not too long for quorv2str, reads back to the
+  // same number.
   const text_call exact = quorv2str_of({host::make_row(q), host::make_scalar(L)});
+  if (exact.failed && exact.error.rfind("The exact value has at least ", 0) == 0) return "";
   if (exact.failed) return "quorv2str of the result failed: " + exact.error;
   const quorv_call back = str2quorv_of({char_row(exact.text), host::make_scalar(L), host::make_scalar(N)});
-  if (back.failed || !same_quorvin(back.values, q)) return "the round trip through " + exact.text + " changed it";
+  if (back.failed || !same_quorvin(back.values, q)) return "the round trip through " + exact.text.substr(0, 200) + " changed it";
   return "";
 }
 
@@ -130,29 +111,39 @@ finding_text fuzz_parser(byte_reader &in) {
   return f;
 }
 
-finding_text fuzz_str2quorv(byte_reader &in) {
+// Header L N: mant_length 1 + L%53 (L >= 240 a bad one); elem_count
+// 1 + N%24, N >= 240 a bad one, and where the large regime is allowed
+// 224 <= N < 240 takes it: N%4 picks the count (large_count), N/4%4 the
+// run put in the text (with_run).
+finding_text fuzz_str2quorv(byte_reader &in, bool large_allowed) {
   const std::uint8_t lb = in.u8(), nb = in.u8();
-  const bool good_l = lb < 240, good_n = nb < 240;
+  const bool good_l = lb < 240, good_n = nb < 240, large = large_allowed && good_n && nb >= 224;
   const double L = good_l ? 1 + lb % 53 : bad_mant_lengths[lb % 6];
-  const double N = good_n ? 1 + nb % 24 : bad_counts[nb % 4];
-  const std::string text = rest_of(in);
-  finding_text f{"", "str2quorv('" + escaped(text) + "', " + std::to_string(L) + ", " + std::to_string(N) + ")"};
+  const int l_or_1 = good_l ? static_cast<int>(L) : 1, most = most_count(l_or_1);
+  const double N = !good_n ? bad_count(nb, most) : large ? large_count(in, nb % 4, most) : 1 + nb % 24;
+  long_text t;
+  if (large) {
+    t = with_run(in, nb / 4 % 4);
+  } else {
+    t.text = rest_of(in);
+    t.shown = "'" + escaped(t.text) + "'";
+  }
+  const std::string &text = t.text;
+  finding_text f{"", "str2quorv(" + t.shown + ", " + std::to_string(L) + ", " + std::to_string(N) + ")"};
   const quorv_call r = str2quorv_of({char_row(text), host::make_scalar(L), host::make_scalar(N)});
   const std::string mant_error = "mant_length must be a whole number from 1 to 53";
-  const std::string count_error = "elem_count must be a whole number from 1 to 1000000";
   const bool grammar = grammar_accepts(text);
   if (r.failed && r.error == host::out_of_memory_message) return f;
   if (!good_l || !good_n) {
     // Which bad input is named first is the call's choice.
-    const bool named = (!good_l && r.error == mant_error) || (!good_n && r.error == count_error) ||
-                       (!grammar && r.error.rfind("'", 0) == 0);
+    const bool named = (!good_l && r.error == mant_error) || (!good_n && r.error == count_error(l_or_1)) ||
+                       (!grammar && r.error == refusal_of(text));
     if (!r.failed || !named) f.what = "not a settings error: " + r.error;
     return f;
   }
   if (!grammar) {
     if (!r.failed) f.what = "a text outside the grammar was read";
-    else if (ascii_without_nul(text) && r.error != refusal_of(text)) f.what = "wrong refusal: " + r.error;
-    else if (r.error.rfind("'", 0) != 0) f.what = "wrong refusal: " + r.error;
+    else if (r.error != refusal_of(text)) f.what = "wrong refusal: " + r.error;
     return f;
   }
   const int l = static_cast<int>(L), n = static_cast<int>(N);

@@ -65,14 +65,34 @@ seed picture_4gib "01 05 05 $row8 $one8 $row8 $one8 $scalar 0b 00 80 0a 00 $scal
 # is the kind of call, then
 #   00 text...                  parse_decimal of the bytes
 #   01 L N text...              str2quorv: mant_length 1 + L%53 (L >= 240 a
-#                               bad one), elem_count 1 + N%24 (N >= 240 bad)
+#                               bad one), elem_count 1 + N%24 (N >= 240 bad);
+#                               224 <= N < 240 is the large regime, below
 #   02 lo hi D N value...       quorv2str of N%16 + 1 values as above:
 #                               s = hi:lo, mant_length 1 + (s>>4) % (s&8 ?
 #                               4000 : 60) (s%16 = 15 a bad one); digits from
 #                               a table by D%16 when D >= 96 (0x66 is 17),
-#                               else the exact form
+#                               else the exact form; N >= 240 is the large
+#                               regime, below
 #   03 F call...                either function (F&1: quorv2str) with a call
 #                               of the layout above
+# The large regime (large_inputs.cpp) takes sizes up to the limits, only
+# for an input whose bytes sum to a multiple of 31 (lseed below sets the
+# first byte, kind + 4k, to make it so). A size "up to 2^b" is spread over
+# the powers of two: from four bytes r, (r>>8) % 2^(r0%(b+1)), r0 = r&255.
+#   01 L N c0..c3 n0..n3 a0 a1 r0 r1 text...
+#       elem_count by N%4: the most mant_length allows, up to 63 below it,
+#       1 + (c up to 2^20)%most, 1 + c%24; a run of n (up to 2^21)
+#       characters put in the text at a%(length + 1), by (N/4)%4: blanks,
+#       zeros, nines, or digits from seed r
+#   02 lo hi D N n0..n3 k r0 r1 value... [digits]
+#       mant_length by N%4: as above, 53, 1073741823 - (s>>4)%4096,
+#       1 + (s>>4)*256; 1 + (n up to 2^20) segments, or when n0%22 = 21
+#       max_segments (1048576) and up to 3 more, from 1 + k%8 drawn values,
+#       filled by (N/4)%4: the values over and over, at both ends with zeros
+#       between, irregular L-bit chunks from seed r, pairs whose terms
+#       cancel; with digits, by (D/16)%4, the most the vector allows (MOST,
+#       as quorv2str's message gives it), MOST - one byte, 1 + (four bytes
+#       up to 2^19)%MOST, 1 + (one byte)%64
 mkdir -p corpus_decimal
 dseed() {
   local name=$1 hex=${2// /}
@@ -101,3 +121,30 @@ dseed quorv2str_bad_length "02 5f 00 00 00 01 03 00 01"
 # quorv2str([1.5 0.25], 4) and str2quorv('a', 22, 5) as whole calls.
 dseed any_quorv2str "03 01 01 02 00 00 04 01 02 01 03 00 01 01 01 00 02 00 04 01 01 00 08"
 dseed any_str2quorv "03 00 01 03 00 0f 04 01 01 00 45 00 04 01 01 00 1a 00 04 01 01 00 09"
+# The large regime: str2quorv('1e-300', 53, 9892) and others at the most
+# segments, a text of 50000 digits, one of a million zeros, a refused long
+# text; quorv2str with 20000 digits of 2000 segments, an exact form of 1001
+# segments, segments 2^30 bits apart, cancelling pairs, a long vector mostly
+# zeros. The fuzzer takes them to the limits; seeds at the limits would
+# cost seconds each time a run starts.
+# lseed NAME HEX: a seed of the large regime, its first byte raised by a
+# multiple of 4 (the same kind) until the bytes sum to a multiple of 31.
+lseed() {
+  local name=$1 hex=${2// /} sum=0 i
+  for ((i = 2; i < ${#hex}; i += 2)); do sum=$((sum + 16#${hex:i:2})); done
+  local first=$((16#${hex:0:2}))
+  local k=$(( (31 - (first + sum) % 31) % 31 * 8 % 31 ))
+  dseed "$name" "$(printf '%02x' $((first + 4 * k)))${hex:2}"
+}
+lseed str2quorv_largest_tiny "01 34 e0 00 00 00 00 00 00 00 00 00 00 00 00 $(text '1e-300')"
+lseed str2quorv_largest_huge "01 34 e0 00 00 00 00 00 00 00 00 00 00 00 00 $(text '1e300')"
+lseed str2quorv_largest_fraction "01 00 e0 00 00 00 00 00 00 00 00 00 00 00 00 $(text '0.1234567890123456789012345678901234567890')"
+lseed str2quorv_long_digits "01 34 ec 00 00 00 00 10 50 c3 00 02 00 07 00 $(text '0.5')"
+lseed str2quorv_million_zeros "01 34 e4 00 00 00 00 14 40 42 0f 01 00 00 00 $(text '1e-1000000')"
+lseed str2quorv_nines_refused "01 00 eb 05 00 00 00 11 a0 86 01 00 00 00 00 $(text 'x')"
+lseed quorv2str_many_digits "02 40 03 a0 f9 0b cf 07 00 00 34 12 00 05 0f 1f 4e 00"
+lseed quorv2str_long_exact "02 40 03 00 f9 0a e8 03 00 00 34 12 00 05"
+lseed quorv2str_far_apart "02 00 00 b0 f2 02 03 00 00 00 00 00 00 05 10"
+lseed quorv2str_far_apart_exact "02 00 00 00 f2 02 03 00 00 00 00 00 00 05"
+lseed quorv2str_cancelling "02 40 03 b0 fc 0a e8 03 00 01 00 00 01 03 00 01 00 05 10"
+lseed quorv2str_mostly_zeros "02 f0 ff a0 f7 0a e8 03 00 01 00 00 00 05 06 32 04 0e 10 27 00"

@@ -9,6 +9,11 @@
 # first. Prints each run's executions; a finding is kept in
 # FUZZ_DIR/findings/<name> and fails the run.
 #
+# With QUORVSUM_FUZZ_FROM_SEEDS=1 each harness starts from its seeds alone,
+# so that a bounded run takes as long however large the corpus has grown
+# (the decimal harness's inputs at the limits cost up to seconds each to
+# replay); what it finds is still added to FUZZ_DIR/corpus/<name>.
+#
 #   run_fuzz.sh FUZZ_DIR SECONDS [VARIANT... | decimal]
 set -uo pipefail
 fuzz_dir=$1 seconds=$2
@@ -40,8 +45,13 @@ failures=0
 fuzz() {
   local name=$1 fuzzer=$2 seeds=$3 crashes=$4
   local corpus=$fuzz_dir/corpus/$name findings=$fuzz_dir/findings/$name
-  local log=$fuzz_dir/$name.log
+  local log=$fuzz_dir/$name.log run_corpus=$fuzz_dir/corpus/$name
   mkdir -p "$corpus" "$findings"
+  if [ "${QUORVSUM_FUZZ_FROM_SEEDS:-}" = 1 ]; then
+    run_corpus=$fuzz_dir/from-seeds/$name
+    rm -rf "$run_corpus"
+    mkdir -p "$run_corpus"
+  fi
   if compgen -G "$crashes/*" > /dev/null &&
      ! "$fuzzer" -runs=1 "$crashes"/* > "$log" 2>&1; then
     echo "fuzz $name: a crash reproducer fails again (log: $log)"
@@ -50,11 +60,12 @@ fuzz() {
   fi
   # -timeout: an input running for 10 s is a hang.
   "$fuzzer" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
-    -artifact_prefix="$findings/" "$corpus" "$seeds" > "$log" 2>&1
+    -artifact_prefix="$findings/" "$run_corpus" "$seeds" > "$log" 2>&1
   local status=$?
+  [ "$run_corpus" = "$corpus" ] || cp -n "$run_corpus"/* "$corpus"/ 2> /dev/null
   local runs units
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
-  units=$(find "$corpus" -type f | wc -l)
+  units=$(find "$run_corpus" -type f | wc -l)
   echo "fuzz $name ($(basename "$(dirname "$fuzzer")" | sed 's/build-//')): ${runs:-?} executions in $seconds s, corpus $units inputs"
   if [ $status -ne 0 ]; then
     echo "fuzz $name: finding (status $status), reproducers in $findings, log $log:"

@@ -25,10 +25,13 @@ foreach(script IN ITEMS test_shapes test_help test_memory)
   set_tests_properties(octave.${script} PROPERTIES FAIL_REGULAR_EXPRESSION "warning:")
   list(APPEND octave_test_names octave.${script})
 endforeach()
-# Needs no plug-in: which variant build/build_quorvsum.m picks on each host.
-add_test(NAME octave.build_variant
-         COMMAND ${octave_cli} --eval "addpath('${octave_tests_dir}'); test_build_variant")
-list(APPEND octave_test_names octave.build_variant)
+# Need no plug-in: which variant build/build_quorvsum.m picks on each host,
+# and the mex calls it makes there with each compiler (cl's printed).
+foreach(script IN ITEMS build_variant build_commands)
+  add_test(NAME octave.${script}
+           COMMAND ${octave_cli} --eval "addpath('${octave_tests_dir}'); test_${script}")
+  list(APPEND octave_test_names octave.${script})
+endforeach()
 add_test(NAME octave.error_display
          COMMAND bash ${octave_tests_dir}/error_display.sh ${QUORVSUM_OCTAVE_DIR})
 list(APPEND octave_test_names octave.error_display)

@@ -21,10 +21,10 @@ expected = {
     "QUORV2STR  The decimal value of a Quorvin number, exact or rounded."
     "s = quorv2str(q, mant_length, digits)"
     "mant_length  L, bits per segment: a whole number from 1 to 1073741823."
-    "from 1 to 1000000."
-    "The exact form is refused when it would be longer than 1000000"
+    "from 1 to 200000, and beyond 16384 segments with"
+    "The exact form is refused when it would be longer than 500000"
     "q must be a non-empty full real double vector"
-    "The exact value has at least LENGTH characters, more than 1000000; pass digits for a rounded form"
+    "The exact value has at least LENGTH characters, more than 500000; pass digits for a rounded form"
     "quorv2str([1.5 0.25], 4)         % 1.515625"
     ["quorv2str " version ", MIT License."]
   }
@@ -35,7 +35,7 @@ expected = {
     "elem_count   N, the number of segments: a whole number from 1 to"
     "Below the normal range (E < L - 1074)"
     "'TEXT' is not a decimal number"
-    "elem_count must be a whole number from 1 to 1000000"
+    "elem_count must be a whole number from 1 to MOST (mant_length*elem_count at most 524288)"
     ["str2quorv " version ", MIT License."]
   }
 };

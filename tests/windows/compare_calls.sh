@@ -10,6 +10,10 @@
 # too, or as REFERENCE_VARIANT: a build that must print and return what
 # another one does. --function calls F (quorv2str, str2quorv) instead of
 # quorvsum, in both.
+#
+# A launch that Wine failed and wine-run made again is named where it
+# happened and counted in the summary ("Wine launch retries: N"), and added
+# to the file QUORVSUM_WINE_RETRIES names, if any, for a total over checks.
 set -uo pipefail
 function_args=()
 if [ "${1:-}" = --function ]; then
@@ -21,6 +25,8 @@ cases=${4:-$(cd "$(dirname "$0")/../calls" && pwd)/cases.txt}
 reference_variant=${5:-$variant}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+all_retries=${QUORVSUM_WINE_RETRIES:-}
+export QUORVSUM_WINE_RETRIES=$work/retries
 
 # shellcheck source=tests/calls/cases.sh
 . "$(dirname "$0")/../calls/cases.sh"
@@ -48,11 +54,17 @@ first_difference() {
     "$(sed -n "${line}p" "$2" | cat -A | cut -c1-200)"
 }
 
-calls=0 failures=0
+calls=0 failures=0 retries=0
 while next_case; do
   call ref "$reference" "$reference_variant"
+  : > "$work/retries"
   call test "$runner" "$variant"
   calls=$((calls + 1))
+  while IFS= read -r retry; do
+    retries=$((retries + 1))
+    echo "$variant $name: launched again: $retry"
+    [ -z "$all_retries" ] || echo "$variant $name: $retry" >> "$all_retries"
+  done < "$work/retries"
   differs=()
   # 0 and 1 are a call made and a call refused; anything else is a runner
   # that could not make the call, which two runners may well agree on.
@@ -78,5 +90,7 @@ if [ $calls -eq 0 ]; then echo "no calls in $cases"; exit 1; fi
 table=$(basename "$cases")
 [ "$reference_variant" = "$variant" ] || table="$table against $reference_variant"
 [ ${#function_args[@]} -eq 0 ] || table="${function_args[1]}, $table"
-if [ $failures -ne 0 ]; then echo "$variant, $table: $failures of $calls calls differ"; exit 1; fi
-echo "$variant, $table: all $calls calls identical"
+retried=
+[ $retries -eq 0 ] || retried=" (Wine launch retries: $retries)"
+if [ $failures -ne 0 ]; then echo "$variant, $table: $failures of $calls calls differ$retried"; exit 1; fi
+echo "$variant, $table: all $calls calls identical$retried"

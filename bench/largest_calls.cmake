@@ -1,0 +1,24 @@
+# quorvsum-largest (largest_calls.cpp), the largest accepted calls of the
+# decimal conversions, in bin/ beside plugins/ of this tree and of the i386
+# one, so that each word size runs its own variant; bench/largest_calls.sh
+# runs both. It works out its midpoint texts with GMP.
+#
+# Included from the top-level CMakeLists.txt: the i386 tree builds no other
+# benchmark, but it builds the tests' drivers, and this one beside them.
+if(NOT QUORVSUM_BENCH AND NOT QUORVSUM_TESTS)
+  return()
+endif()
+find_package(PkgConfig QUIET)
+if(PkgConfig_FOUND)
+  pkg_check_modules(QUORVSUM_GMP QUIET IMPORTED_TARGET gmp)
+endif()
+if(NOT QUORVSUM_GMP_FOUND)
+  message(STATUS "quorvsum-largest: off (needs GMP; Debian: libgmp-dev)")
+  return()
+endif()
+add_executable(quorvsum-largest ${CMAKE_CURRENT_LIST_DIR}/largest_calls.cpp)
+target_link_libraries(quorvsum-largest PRIVATE quorvhost_tools PkgConfig::QUORVSUM_GMP)
+set_target_properties(quorvsum-largest PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+foreach(variant IN LISTS QUORVSUM_TREE_VARIANTS)
+  add_dependencies(quorvsum-largest quorv2str_plugin_${variant} str2quorv_plugin_${variant})
+endforeach()
