@@ -1,4 +1,5 @@
-// The two halves of normalization that have a file of their own.
+// The three steps of normalization that have files of their own: the
+// leading-zero removal, the sign and level pass, and carry propagation.
 #ifndef QUORVSUM_NORMALIZE_STEPS_H
 #define QUORVSUM_NORMALIZE_STEPS_H
 

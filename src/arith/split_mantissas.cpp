@@ -6,7 +6,8 @@
 
 double *split_mantissas(const double *segments, int count, int level) {
   double *mantissas = static_cast<double *>(zeroed_block(count, sizeof(double)));
-  // frexp insists on somewhere to put the exponent, which is not wanted here.
+  // split_double gives the exponent too, which is not wanted here: it goes
+  // to a one-int cell, released once the mantissas are made.
   int *scratch = static_cast<int *>(mxCalloc(1, sizeof(int)));
   for (int i = 0; i < count; i++) {
     mantissas[i] = split_double(segments[i], scratch);
