@@ -210,8 +210,8 @@ std::vector<row> all_rows() {
       [=](const build &) { return random_segments(longest); });
   add("200,000 digits, 16,384 segments at 52 just below a tie", 52, 200000,
       [=](const build &) { return below_tie(200000, 16384); });
-  add("16,382 digits, 16,385 segments at 52 just below a tie", 52, 32766,
-      [=](const build &) { return below_tie(16382, 16385); });
+  add("16,383 digits, 16,385 segments at 52 just below a tie", 52, 16383,
+      [=](const build &) { return below_tie(16383, 16385); });
   add("exact, 1,048,576 random segments at 52 (refused)", 52, 0,
       [=](const build &) { return random_segments(longest); });
   add("exact, 1,048,576 random segments at 1 (refused)", 1, 0,
