@@ -58,8 +58,13 @@ fuzz() {
     failures=$((failures + 1))
     return
   fi
-  # -timeout: an input running for 10 s is a hang.
-  "$fuzzer" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
+  # -timeout: an input running for 10 s is a hang. A small quarantine of
+  # freed blocks for the decimal harness: its big integers churn through so
+  # much memory that with the default one a 32-bit run reaches libFuzzer's
+  # 2 GB limit on its own.
+  local asan=${ASAN_OPTIONS:-}
+  [ "$seeds" = "$here/corpus_decimal" ] && asan=quarantine_size_mb=16${asan:+:$asan}
+  ASAN_OPTIONS=$asan "$fuzzer" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
     -artifact_prefix="$findings/" "$run_corpus" "$seeds" > "$log" 2>&1
   local status=$?
   [ "$run_corpus" = "$corpus" ] || cp -n "$run_corpus"/* "$corpus"/ 2> /dev/null
