@@ -43,6 +43,10 @@ enum conversion { converted, too_long, out_of_memory };
 // exact_text_room and rounded_text_room give. exact_text ends too_long
 // when the exact form is longer than max_text, with *length a lower bound
 // of its length.
+// The most bits a segment of a number read from text holds: all of a
+// double's.
+enum { max_chunk_bits = 53 };
+
 // Limits that keep the largest calls to about a second even where the
 // limbs are 32-bit, as the work grows faster than the sizes: the longest
 // exact text; the most significant digits; the most segments, and beyond

@@ -5,6 +5,7 @@
 #include "decimal/decimal.h"
 #include "gateway/decimal_gateway.h"
 #include "gateway/decimal_settings.h"
+#include "gateway/gateway.h"
 
 static const char usage[] =
     "Usage: s = quorv2str(q, mant_length) or s = quorv2str(q, mant_length, digits)";
@@ -44,10 +45,10 @@ void quorv2str_function(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs
   snprintf(length_message, sizeof length_message, "q must have at most %d elements",
            static_cast<int>(max_segments));
   if (n > static_cast<size_t>(max_segments)) return mexErrMsgTxt(length_message);
-  if (!read_whole(prhs[1], 1, 1073741823,
-                  "mant_length must be a whole number from 1 to 1073741823",
-                  &mant_length))
-    return;
+  static char mant_message[64];
+  snprintf(mant_message, sizeof mant_message, "mant_length must be a whole number from 1 to %d",
+           static_cast<int>(max_mant_length));
+  if (!read_whole(prhs[1], 1, max_mant_length, mant_message, &mant_length)) return;
   // The most digits that a vector this long allows.
   static char digits_message[128];
   const size_t by_length = static_cast<size_t>(max_digit_work) / n;

@@ -78,9 +78,10 @@ void str2quorv_function(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs
   if (nlhs > 1 || nrhs != 3) return mexErrMsgTxt(usage);
   int mant_length, elem_count;
   if (!check_text(prhs[0])) return;
-  if (!read_whole(prhs[1], 1, 53, "mant_length must be a whole number from 1 to 53",
-                  &mant_length))
-    return;
+  static char mant_message[64];
+  snprintf(mant_message, sizeof mant_message, "mant_length must be a whole number from 1 to %d",
+           static_cast<int>(max_chunk_bits));
+  if (!read_whole(prhs[1], 1, max_chunk_bits, mant_message, &mant_length)) return;
   // The longest number that mant_length allows.
   static char count_message[112];
   const int most = static_cast<int>(max_text_bits) / mant_length;
