@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstdio>
 
 #include "gateway/block_size.h"
 #include "gateway/decimal_settings.h"
@@ -10,12 +11,20 @@ static bool is_full_real(const mxArray *input, input_view *view) {
   return view->is_double && !view->is_sparse && !mxIsComplex(input);
 }
 
-bool read_whole(const mxArray *input, double lo, double hi, const char *message, int *value) {
+// The refusal of a setting outside 1 to most.
+static bool refuse_count(const char *name, int most, const char *note) {
+  static char message[160];
+  std::snprintf(message, sizeof message, "%s must be a whole number from 1 to %d%s", name, most,
+                note);
+  return refuse(message);
+}
+
+bool read_count(const mxArray *input, const char *name, int most, const char *note, int *value) {
   input_view view;
   if (!is_full_real(input, &view) || size_product(mxGetM(input), mxGetN(input)) == 0)
-    return refuse(message);
+    return refuse_count(name, most, note);
   const double x = view.data[0];
-  if (!(x >= lo && x <= hi) || x != std::floor(x)) return refuse(message);
+  if (!(x >= 1 && x <= most) || x != std::floor(x)) return refuse_count(name, most, note);
   *value = static_cast<int>(x);
   return true;
 }

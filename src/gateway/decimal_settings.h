@@ -6,9 +6,10 @@
 
 #include "gateway/mex_api.h"
 
-// A whole number from lo to hi: the first element of a non-empty full real
-// double array.
-bool read_whole(const mxArray *input, double lo, double hi, const char *message, int *value);
+// A whole number from 1 to most: the first element of a non-empty full
+// real double array. Refused with "NAME must be a whole number from 1 to
+// MOST" and the note after it, worked out only for a refusal.
+bool read_count(const mxArray *input, const char *name, int most, const char *note, int *value);
 
 // A non-empty full real double vector (1-by-n or n-by-1).
 bool read_vector(const mxArray *input, const char *message, const double **data, size_t *n);

@@ -23,6 +23,14 @@ static void set_text(mxArray *plhs[], char *text) {
   mxFree(text);
 }
 
+// The refusal of a vector longer than the conversions take.
+static void refuse_length() {
+  static char message[64];
+  snprintf(message, sizeof message, "q must have at most %d elements",
+           static_cast<int>(max_segments));
+  mexErrMsgTxt(message);
+}
+
 // The error of a conversion that did not end in a text.
 static void refuse_conversion(conversion done, long long length) {
   if (done == out_of_memory) return mexErrMsgTxt(out_of_memory_message);
@@ -41,25 +49,17 @@ void quorv2str_function(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs
   int mant_length, digits = 0;
   if (!read_vector(prhs[0], "q must be a non-empty full real double vector", &q, &n))
     return;
-  static char length_message[64];
-  snprintf(length_message, sizeof length_message, "q must have at most %d elements",
-           static_cast<int>(max_segments));
-  if (n > static_cast<size_t>(max_segments)) return mexErrMsgTxt(length_message);
-  static char mant_message[64];
-  snprintf(mant_message, sizeof mant_message, "mant_length must be a whole number from 1 to %d",
-           static_cast<int>(max_mant_length));
-  if (!read_whole(prhs[1], 1, max_mant_length, mant_message, &mant_length)) return;
+  if (n > static_cast<size_t>(max_segments)) return refuse_length();
+  if (!read_count(prhs[1], "mant_length", max_mant_length, "", &mant_length)) return;
   // The most digits that a vector this long allows.
-  static char digits_message[128];
   const size_t by_length = static_cast<size_t>(max_digit_work) / n;
   const int most = n <= static_cast<size_t>(free_segments) || by_length >= max_digits
                        ? static_cast<int>(max_digits)
                        : static_cast<int>(by_length);
-  snprintf(digits_message, sizeof digits_message,
-           "digits must be a whole number from 1 to %d (digits*numel(q) at most %d beyond %d "
-           "elements)",
-           most, static_cast<int>(max_digit_work), static_cast<int>(free_segments));
-  if (nrhs == 3 && !read_whole(prhs[2], 1, most, digits_message, &digits)) return;
+  char note[80];
+  std::snprintf(note, sizeof note, " (digits*numel(q) at most %d beyond %d elements)",
+                static_cast<int>(max_digit_work), static_cast<int>(free_segments));
+  if (nrhs == 3 && !read_count(prhs[2], "digits", most, note, &digits)) return;
 
   // The blocks first: once the work has begun, no host call may end the call.
   term *terms = static_cast<term *>(mxCalloc(n, sizeof(term)));

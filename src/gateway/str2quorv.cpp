@@ -78,17 +78,12 @@ void str2quorv_function(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs
   if (nlhs > 1 || nrhs != 3) return mexErrMsgTxt(usage);
   int mant_length, elem_count;
   if (!check_text(prhs[0])) return;
-  static char mant_message[64];
-  snprintf(mant_message, sizeof mant_message, "mant_length must be a whole number from 1 to %d",
-           static_cast<int>(max_chunk_bits));
-  if (!read_whole(prhs[1], 1, max_chunk_bits, mant_message, &mant_length)) return;
+  if (!read_count(prhs[1], "mant_length", max_chunk_bits, "", &mant_length)) return;
   // The longest number that mant_length allows.
-  static char count_message[112];
-  const int most = static_cast<int>(max_text_bits) / mant_length;
-  snprintf(count_message, sizeof count_message,
-           "elem_count must be a whole number from 1 to %d (mant_length*elem_count at most %d)",
-           most, static_cast<int>(max_text_bits));
-  if (!read_whole(prhs[2], 1, most, count_message, &elem_count)) return;
+  char note[48];
+  snprintf(note, sizeof note, " (mant_length*elem_count at most %d)",
+           static_cast<int>(max_text_bits));
+  if (!read_count(prhs[2], "elem_count", max_text_bits / mant_length, note, &elem_count)) return;
   char *text = mxArrayToString(prhs[0]);
   const size_t length = std::strlen(text);
   decimal_text number;
