@@ -36,13 +36,13 @@ void exact_sum(const term *terms, std::size_t lo, std::size_t hi, big_int *a, st
 // bits.
 std::size_t cluster_end(const term *terms, std::size_t from, std::size_t count);
 
+// The least k with 2^k >= n (0 for n <= 1): the sum of n terms below 2^t
+// lies below 2^(t + k).
+std::int64_t ceil_log2(std::size_t n);
+
 // How a conversion ended.
 enum conversion { converted, too_long, out_of_memory };
 
-// The texts, NUL-ended, into text, which has room bytes: at least what
-// exact_text_room and rounded_text_room give. exact_text ends too_long
-// when the exact form is longer than max_text, with *length a lower bound
-// of its length.
 // The most bits a segment of a number read from text holds: all of a
 // double's.
 enum { max_chunk_bits = 53 };
@@ -62,6 +62,11 @@ enum {
   max_digit_work = 268435456,
   max_text_bits = 524288
 };
+
+// The texts, NUL-ended, into text, which has room bytes: at least what
+// exact_text_room and rounded_text_room give. exact_text ends too_long
+// when the exact form is longer than max_text, with *length a lower bound
+// of its length.
 std::size_t exact_text_room(const term *terms, std::size_t count);
 conversion exact_text(const term *terms, std::size_t count, char *text, std::size_t room,
                       long long *length);

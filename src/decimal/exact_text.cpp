@@ -131,9 +131,9 @@ std::size_t exact_text_room(const term *terms, std::size_t count) {
   if (count == 0) return 2;
   // |value| < count * 2^top, and its lowest set bit is no lower than the
   // lowest term's.
-  std::int64_t lowest = 0, bits = term_top(terms[0]);
+  std::int64_t lowest = 0;
   for (std::size_t i = 0; i < count; i++) lowest = std::min(lowest, terms[i].p);
-  for (std::size_t c = count; c > 1; c = (c + 1) / 2) bits++;
+  const std::int64_t bits = term_top(terms[0]) + ceil_log2(count);
   const double integer = bits > 0 ? static_cast<double>(bits) * 0.30103 + 2 : 1;
   const double room = 3 + integer - static_cast<double>(lowest);  // sign, point, NUL
   return room > static_cast<double>(max_text) + 1.0 ? static_cast<std::size_t>(max_text) + 1 : static_cast<std::size_t>(room);

@@ -96,8 +96,9 @@ const five_bound_value &kept_power(std::int64_t s, int bound, const setting &st)
     if (b.s == s && b.bound == bound && b.precision == precision) return b;
   five_bound_value made{s, precision, bound, big_int(), 0};
   if (bound > 0) {
-    made.f = kept_power(s, -1, st).f + (big_int(1) << 128);
-    made.shift = kept_power(s, -1, st).shift;
+    const five_bound_value &lower = kept_power(s, -1, st);
+    made.f = lower.f + (big_int(1) << 128);
+    made.shift = lower.shift;
   } else if (bound < 0) {
     five_bound(s, precision, &made.f, &made.shift);
   } else {
@@ -188,12 +189,6 @@ int rest_sign(const term *terms, std::size_t from, std::size_t count) {
     i = end;
   }
   return 0;
-}
-
-std::int64_t ceil_log2(std::size_t n) {
-  std::int64_t k = 0;
-  while ((static_cast<std::size_t>(1) << k) < n && k < 63) k++;
-  return k;
 }
 
 // The rounding of a sum whose leading terms give s = a * 2^b (a > 0 here,

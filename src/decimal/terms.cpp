@@ -68,3 +68,9 @@ std::size_t cluster_end(const term *terms, std::size_t from, std::size_t count) 
   }
   return j;
 }
+
+std::int64_t ceil_log2(std::size_t n) {
+  std::int64_t k = 0;
+  while ((static_cast<std::size_t>(1) << k) < n && k < 63) k++;
+  return k;
+}
