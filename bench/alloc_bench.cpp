@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "gateway/mex_api.h"
+#include "gateway/shared/mex_api.h"
 #include "host.h"
 #include "recording_module.h"
 

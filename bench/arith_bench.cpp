@@ -20,7 +20,7 @@ BENCHMARK(host_run_floor);
 void measure(benchmark::State &state, const bench::operand_pair &p,
              vector_path path = native_path()) {
   const int n = static_cast<int>(p.a.size());
-  bench::arith_job job{p.a.data(), p.b.data(), n, 0, path};
+  bench::arith_job job{p.a.data(), p.b.data(), n, nullptr, 0, path};
   for (auto _ : state) {
     host::run(bench::add_once, &job, host::sink::discard);
     benchmark::DoNotOptimize(job.first);

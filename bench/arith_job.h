@@ -11,6 +11,7 @@ namespace bench {
 struct arith_job {
   const double *a, *b;
   int count;
+  double *sum = nullptr;  // the raw sum, then the normal form, in the host's block
   double first;  // segment 0 of the sum, kept so the work is not dropped
   vector_path path = native_path();
 };

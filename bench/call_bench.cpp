@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "call_inputs.h"
-#include "gateway/mex_api.h"
+#include "gateway/shared/mex_api.h"
 #include "operands.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "gateway/mex_api.h"
+#include "gateway/shared/mex_api.h"
 #include "call_inputs.h"
 #include "host.h"
 #include "recording_module.h"

@@ -4,7 +4,7 @@
 
 #include "arith_job.h"
 #include "call_inputs.h"
-#include "gateway/mex_api.h"
+#include "gateway/shared/mex_api.h"
 
 namespace bench {
 namespace {
@@ -72,7 +72,8 @@ bool record_arithmetic(const operand_pair &operands, recording &out, std::string
     error = m.error;
     return false;
   }
-  arith_job job{operands.a.data(), operands.b.data(), static_cast<int>(operands.a.size()), 0};
+  arith_job job{operands.a.data(), operands.b.data(), static_cast<int>(operands.a.size()),
+                nullptr, 0};
   m.silence(false);
   *m.calls() = recording{};
   host::call_record noted = host::run(m.arithmetic, &job, host::sink::discard);

@@ -5,8 +5,8 @@
 #   QUORVSUM_VARIANTS       the plug-in variants (host plugin), built by CMake
 #   QUORVSUM_TREE_VARIANTS  those of this tree's word size: on Linux the
 #                           32-bit ones are built as i386 code in a tree of
-#                           their own (build/toolchain-i386.cmake,
-#                           build/i386.cmake), as they ship
+#                           their own (build/cmake/toolchain-i386.cmake,
+#                           build/cmake/i386.cmake), as they ship
 #   quorvsum_variant(NAME FIELD OUT)  one field of a row
 set(QUORVSUM_VARIANT_TABLE ${CMAKE_CURRENT_LIST_DIR}/variants.txt)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${QUORVSUM_VARIANT_TABLE})
@@ -86,7 +86,7 @@ function(quorvsum_windows_deliverable variant)
   if(rc STREQUAL "-")
     set(QV_WIN_RC "" PARENT_SCOPE)
   else()
-    set(QV_WIN_RC ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/${rc} PARENT_SCOPE)
+    set(QV_WIN_RC ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/windows/${rc} PARENT_SCOPE)
   endif()
   quorvsum_variant(${variant} export entry)
   quorvsum_variant(${variant} file file)

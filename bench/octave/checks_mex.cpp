@@ -3,7 +3,7 @@
 // zeros of the empty MEX file. Set between that and quorvsum, it splits a
 // call into what asking Octave about the inputs costs and what the
 // arithmetic with its buffers costs.
-#include "gateway/gateway.h"
+#include "gateway/quorvsum_gateway.h"
 
 void mexFunction(int, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
   int mant_length = 22, elem_count = 5;

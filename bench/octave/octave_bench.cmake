@@ -1,7 +1,7 @@
 # The Octave half of the suite: the empty MEX file (the host's floor) and
 # one that makes only quorvsum's argument checks, built like the plug-in's
 # Octave build, and the smoke run of the loop.
-# Needs the plug-in's Octave build (build/octave.cmake) for its flags.
+# Needs the plug-in's Octave build (build/cmake/octave.cmake) for its flags.
 if(NOT TARGET quorvsum_octave)
   message(STATUS "Octave benchmarks: no Octave build of the plug-in, skipped")
   return()
@@ -24,7 +24,7 @@ add_custom_command(
 # The argument checks alone, from the gateway's own sources.
 set(checks_mex ${QUORVSUM_BENCH_OCTAVE_DIR}/checks_mex.mex)
 set(checks_sources ${CMAKE_CURRENT_LIST_DIR}/checks_mex.cpp
-    ${CMAKE_SOURCE_DIR}/src/gateway/settings.cpp
+    ${CMAKE_SOURCE_DIR}/src/gateway/quorvsum_settings.cpp
     ${CMAKE_SOURCE_DIR}/src/gateway/check_operand.cpp)
 add_custom_command(
   OUTPUT ${checks_mex}

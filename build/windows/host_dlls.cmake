@@ -1,7 +1,7 @@
 # MATLAB's two interface DLLs, as the Windows deliverables import from them
 # and as the stand-in host provides them.
 #
-# Import libraries: made by dlltool from build/libmx.def and libmex.def,
+# Import libraries: made by dlltool from build/windows/libmx.def and libmex.def,
 # which list both name generations; the linker takes from them only what a
 # plug-in calls.
 #
@@ -30,7 +30,7 @@ function(quorvsum_def_names def out)
 endfunction()
 
 foreach(dll libmx libmex)
-  set(def ${QUORVSUM_ROOT}/build/${dll}.def)
+  set(def ${CMAKE_CURRENT_LIST_DIR}/${dll}.def)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${def})
 
   add_custom_command(

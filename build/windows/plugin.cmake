@@ -34,7 +34,7 @@ function(quorvsum_add_deliverable fn variant entry rc file)
     target_sources(${target} PRIVATE ${rc})
     # windres finds the files a script names (the manifest) beside it.
     set_source_files_properties(${rc} PROPERTIES
-      COMPILE_OPTIONS "--include-dir=${QUORVSUM_ROOT}/build")
+      COMPILE_OPTIONS "--include-dir=${CMAKE_CURRENT_LIST_DIR}")
   endif()
   add_dependencies(${target} quorvsum_import_libs)
   target_link_libraries(${target} PRIVATE

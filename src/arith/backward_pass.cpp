@@ -166,10 +166,10 @@ void pass(const T &t, D &d, const double *v, int count, int sign, int mant_lengt
 
 }  // namespace
 
-void backward_pass(double *m, int *e, const double *v, int count, int sign, int mant_length,
-                   int display) {
+void backward_pass(const listed_tracer &t, double *m, int *e, const double *v, int count,
+                   int sign, int mant_length) {
   listed_segments d{m, e};
-  pass(listed_tracer{display}, d, v, count, sign, mant_length, e[0], vector_path::scalar);
+  pass(t, d, v, count, sign, mant_length, e[0], vector_path::scalar);
 }
 
 void backward_pass_in_place(double *v, int count, int sign, int mant_length, vector_path path) {

@@ -7,6 +7,7 @@
 #include "arith/split_double.h"
 #include "arith/tracer.h"
 #include "arith/truncation.h"
+#include "arith/vector_path.h"
 #include "platform/processor.h"
 
 namespace {
@@ -48,8 +49,11 @@ QV_ALWAYS_INLINE void carry_loop(const T &t, X x_of, int count, int top, int man
 // each segment from it.
 void carry_listed(const listed_tracer &t, const double *w, int count, int top, int mant_length,
                   double *r) {
-  double *m = split_mantissas(w, count, 1);
-  int *e = split_exponents(w, count, 1);
+  const bool lists = t.narrates_normalization();
+  double *m = split_mantissas(w, count);
+  if (lists) list_mantissas(t, m, count);
+  int *e = split_exponents(w, count);
+  if (lists) list_exponents(t, e, count);
   const double up = pow2(mant_length);
   carry_loop(t, [&](int j) { return (m[j] * pow2(e[j] - top)) * up; }, count, top, mant_length, r,
              integer_part);
@@ -67,7 +71,7 @@ void carry_silent(const double *w, double *r, int count, int top, int mant_lengt
              count, top, mant_length, r, integer_part);
 }
 
-#if QV_ROUND_INSTRUCTION
+#if QV_X86_DISPATCH
 QV_TARGET("sse4.1") void carry_sse41_silent(const double *w, double *r, int count, int top,
                                             int mant_length) {
   const double up = pow2(mant_length);
@@ -85,22 +89,25 @@ QV_TARGET("sse4.1") void carry_scaled_ahead(double *r, int count, int top, int m
 
 }  // namespace
 
-void carry_propagation(const double *w, int count, int mant_length, int display, double *r,
-                       vector_path path) {
+void carry_propagation(const listed_tracer &t, const double *w, int count, int mant_length,
+                       double *r, vector_path) {
   int top;
   split_double(w[0], &top);
-  if (display > 0) {
-    carry_listed(listed_tracer{display}, w, count, top, mant_length, r);
-    return;
-  }
-#if QV_ROUND_INSTRUCTION
+  carry_listed(t, w, count, top, mant_length, r);
+}
+
+void carry_propagation(const silent_tracer &, const double *w, int count, int mant_length,
+                       double *r, vector_path path) {
+  int top;
+  split_double(w[0], &top);
+#if QV_X86_DISPATCH
   // AVX2 comes with SSE4.1's rounding instruction.
   if (path == vector_path::avx2) {
     scale_segments(path, r, w, count, top, pow2(mant_length));
     carry_scaled_ahead(r, count, top, mant_length);
     return;
   }
-  if (has_round_instruction()) {
+  if (has_sse41()) {
     carry_sse41_silent(w, r, count, top, mant_length);
     return;
   }

@@ -4,7 +4,7 @@
 #include "arith/quorvin.h"
 #include "arith/split_double.h"
 #include "arith/tracer.h"
-#include "gateway/block_size.h"
+#include "gateway/shared/block_size.h"
 
 namespace {
 
@@ -27,11 +27,14 @@ void zero_result(const T &t, double *values, int n) {
 // one over the raw sum itself.
 void work_vector(const listed_tracer &t, const double *v, int n, int sign, int mant_length,
                  double *w, vector_path) {
-  double *m = split_mantissas(v, n, 1);
-  int *e = split_exponents(v, n, 1);
-  backward_pass(m, e, v, n, sign, mant_length, t.display);
-  for (int i = 0; i < n; i++) t.print("mantissza(%d):  %.20f\n", i, m[i]);
-  for (int i = 0; i < n; i++) t.print("exponens(%d):  %d\n", i, e[i]);
+  const bool lists = t.narrates_normalization();
+  double *m = split_mantissas(v, n);
+  if (lists) list_mantissas(t, m, n);
+  int *e = split_exponents(v, n);
+  if (lists) list_exponents(t, e, n);
+  backward_pass(t, m, e, v, n, sign, mant_length);
+  if (lists) t.print_list("mantissza(%d):  %.20f\n", m, n);
+  if (lists) t.print_list("exponens(%d):  %d\n", e, n);
   for (int i = 0; i < n; i++) w[i] = scale_double(m[i], e[i]);
   mxFree(e);  // not left to the host: see show_segments
   mxFree(m);
@@ -42,31 +45,25 @@ void work_vector(const silent_tracer &, double *v, int n, int sign, int mant_len
   backward_pass_in_place(v, n, sign, mant_length, path);
 }
 
+}  // namespace
+
 template <class T>
-void normalize_traced(const T &t, double *values, int count, int mant_length, vector_path path) {
+void normalize(const T &t, double *values, int count, int mant_length, vector_path path) {
+  path = t.path_for(path);
   double *w = T::lists ? static_cast<double *>(zeroed_block(count, sizeof(double))) : values;
-  if (all_zero(values, count) || !strip_leading_zeros(values, count, mant_length, false,
-                                                      t.narrates_normalization())) {
+  if (all_zero(values, count) || !strip_leading_zeros(t, values, count, mant_length, false)) {
     zero_result(t, values, count);
   } else {
     const int sign = values[0] < 0 ? -1 : 1;
     if (t.details_normalization()) t.print("Sign recognised:%d\n", sign);
     work_vector(t, values, count, sign, mant_length, w, path);
-    if (all_zero(w, count) ||
-        !strip_leading_zeros(w, count, mant_length, true, t.narrates_normalization()))
+    if (all_zero(w, count) || !strip_leading_zeros(t, w, count, mant_length, true))
       zero_result(t, values, count);
     else
-      carry_propagation(w, count, mant_length, t.display_level(), values, path);
+      carry_propagation(t, w, count, mant_length, values, path);
   }
   if (T::lists) mxFree(w);
 }
 
-}  // namespace
-
-void normalize(double *values, int count, int mant_length, int display, vector_path path) {
-  // A listed call is bound by its printing and keeps the scalar path.
-  if (display > 0)
-    normalize_traced(listed_tracer{display}, values, count, mant_length, vector_path::scalar);
-  else
-    normalize_traced(silent_tracer{}, values, count, mant_length, path);
-}
+template void normalize(const silent_tracer &, double *, int, int, vector_path);
+template void normalize(const listed_tracer &, double *, int, int, vector_path);

@@ -7,7 +7,6 @@
 #include "arith/split_double.h"
 #include "arith/tracer.h"
 #include "arith/vector_path.h"
-#include "gateway/block_size.h"
 
 namespace {
 
@@ -35,8 +34,12 @@ template <class T>
 void leading_exponents(const T &t, const double *a, const double *b, int n, int *lead_a,
                        int *lead_b) {
   if (t.lists_operand_exponents()) {
-    *lead_a = split_exponents(a, n, 1)[0];
-    *lead_b = split_exponents(b, n, 1)[0];
+    const int *ea = split_exponents(a, n);
+    list_exponents(t, ea, n);
+    const int *eb = split_exponents(b, n);
+    list_exponents(t, eb, n);
+    *lead_a = ea[0];
+    *lead_b = eb[0];
     return;
   }
   split_double(a[0], lead_a);
@@ -124,48 +127,33 @@ void place_apart(const T &t, double *buf, const double *larger, const double *sm
   }
 }
 
-// Where the raw sum of len segments goes: the caller's storage, or a block
-// of room segments of raw addition's own.
-double *storage_for(const sum_storage &storage, int len, size_t room) {
-  if (storage.make) return storage.make(storage.context, len);
-  return static_cast<double *>(zeroed_block(room, sizeof(double)));
-}
+}  // namespace
 
-// The raw sum, in a block of its own the raw sum and one zero segment of
-// room for normalization, or an operand's 2n segments when the other is
-// zero.
 template <class T>
-double *raw_add_traced(const T &t, const double *a, const double *b, int *result_len,
-                       int mant_length, const sum_storage &storage, vector_path path) {
-  const int n = *result_len;
+int raw_add(const T &t, const double *a, const double *b, int n, int mant_length,
+            sum_storage storage, vector_path path) {
+  path = t.path_for(path);
   if (t.narrates_raw_addition()) t.print("------összeadás-------\n\n");
   const placement p = place(t, a, b, n, mant_length);
   const int len = length_of(p, n);
-  *result_len = len;
   if (p.a_zero || p.b_zero) {
     if (t.narrates_raw_addition()) t.print("valamelyik is tiszta nulla\n");
     if (t.narrates_raw_addition()) t.print(p.a_zero ? "a nulla\n" : "b nulla\n");
-    double *sum = storage_for(storage, len, n > 0 ? 2 * static_cast<size_t>(n) : 1);
+    double *sum = storage.make(storage.context, len);
     const double *other = p.a_zero ? b : a;  // b when both are zero
     for (int i = 0; i < n; i++) sum[i] = other[i];
-    return sum;
+    return len;
   }
-  double *sum = storage_for(storage, len, static_cast<size_t>(len) + 1);
+  double *sum = storage.make(storage.context, len);
   const double *larger = p.b_larger ? b : a;
   const double *smaller = p.b_larger ? a : b;
   const double scale = pow2(mant_length * p.q);
   if (p.q < n) add_overlapping(t, sum, larger, smaller, n, p.q, scale, path);
   else place_apart(t, sum, larger, smaller, n, p.q, scale);
-  return sum;
+  return len;
 }
 
-}  // namespace
-
-double *raw_add(const double *a, const double *b, int *result_len, int mant_length, int display,
-                sum_storage storage, vector_path path) {
-  // A listed call is bound by its printing and keeps the scalar path.
-  if (display > 0)
-    return raw_add_traced(listed_tracer{display}, a, b, result_len, mant_length, storage,
-                          vector_path::scalar);
-  return raw_add_traced(silent_tracer{}, a, b, result_len, mant_length, storage, path);
-}
+template int raw_add(const silent_tracer &, const double *, const double *, int, int, sum_storage,
+                     vector_path);
+template int raw_add(const listed_tracer &, const double *, const double *, int, int, sum_storage,
+                     vector_path);

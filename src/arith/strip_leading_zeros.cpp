@@ -7,7 +7,6 @@
 #include "arith/normalize_steps.h"
 #include "arith/pow2.h"
 #include "arith/split_double.h"
-#include "gateway/mex_api.h"
 
 // x multiplied passes times by down = 2^-L, each product rounded as the
 // double multiplication rounds it. Products that stay normal are exact, so
@@ -67,18 +66,22 @@ static int all_zero_pass(const double *v, int n, int mant_length, double down) {
   return found;
 }
 
-bool strip_leading_zeros(double *v, int n, int mant_length, bool second, int display) {
+template <class T>
+bool strip_leading_zeros(const T &t, double *v, int n, int mant_length, bool second) {
   if (n <= 0 || v[0] != 0.0) return true;
   const double down = pow2(-mant_length);
   int passes = first_nonzero_pass(v, n, mant_length, down);
   const bool kept = passes != 0;
   if (!kept) passes = all_zero_pass(v, n, mant_length, down);
-  if (display > 0) {
+  if (t.narrates_normalization()) {
     for (int p = 0; p < passes; p++) {
-      if (second) mexPrintf("(2)egy nulla a elejerol torolve és az exponensek javitva\n");
-      else mexPrintf("egy nulla a elejerol torolve és az exponensek javitva\n");
+      if (second) t.print("(2)egy nulla a elejerol torolve és az exponensek javitva\n");
+      else t.print("egy nulla a elejerol torolve és az exponensek javitva\n");
     }
   }
   for (int i = 0; i < n; i++) v[i] = passes < n - i ? moved(v[i + passes], passes, mant_length, down) : 0;
   return kept;
 }
+
+template bool strip_leading_zeros(const silent_tracer &, double *, int, int, bool);
+template bool strip_leading_zeros(const listed_tracer &, double *, int, int, bool);

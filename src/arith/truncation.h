@@ -11,22 +11,19 @@
 
 #include "platform/processor.h"
 
-#define QV_ROUND_INSTRUCTION QV_X86_DISPATCH
-#if QV_ROUND_INSTRUCTION
+#if QV_X86_DISPATCH
 #include <smmintrin.h>
 #endif
 
 // Baseline form, for every processor.
 static inline double integer_part(double x) { return x < 0 ? std::ceil(x) : std::floor(x); }
 
-#if QV_ROUND_INSTRUCTION
+#if QV_X86_DISPATCH
+// Only where has_sse41() says so.
 QV_TARGET("sse4.1") static inline double integer_part_sse41(double x) {
   const __m128d v = _mm_set_sd(x);
   return _mm_cvtsd_f64(_mm_round_sd(v, v, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC));
 }
 #endif
-
-// Whether this processor has the rounding instruction.
-static inline bool has_round_instruction() { return has_sse41(); }
 
 #endif

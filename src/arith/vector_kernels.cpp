@@ -2,7 +2,7 @@
 // at a time, each with the scalar form for what is left over.
 #include "arith/vector_path.h"
 
-#if QV_VECTOR_AVX2
+#if QV_X86_DISPATCH
 #include <immintrin.h>
 
 #define QV_AVX2 QV_TARGET("avx2")

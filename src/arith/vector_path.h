@@ -8,29 +8,9 @@
 #ifndef QUORVSUM_VECTOR_PATH_H
 #define QUORVSUM_VECTOR_PATH_H
 
-#include <cmath>
-
 #include "arith/nan_order.h"
-#include "arith/pow2.h"
-#include "arith/split_double.h"
+#include "arith/normalize_steps.h"
 #include "platform/processor.h"
-
-#define QV_VECTOR_AVX2 QV_X86_DISPATCH
-
-enum class vector_path { scalar, avx2 };
-
-// AVX2 where this processor has it, else the scalar path.
-static inline vector_path native_path() {
-  return has_avx2() ? vector_path::avx2 : vector_path::scalar;
-}
-
-// (m * 2^(e - top)) * up for w = m * 2^e split as frexp splits it: a
-// segment as carry propagation consumes it.
-static inline double scaled_segment(double w, int top, double up) {
-  int e;
-  const double m = split_double(w, &e);
-  return (m * pow2(e - top)) * up;
-}
 
 // Below this many segments four at a time gains nothing over the loop the
 // compiler inlines, and the call would cost more.
@@ -57,14 +37,6 @@ static inline void scale_segments(vector_path path, double *r, const double *w, 
   if (path == vector_path::avx2 && count >= min_vector_count)
     return scale_segments_avx2(r, w, count, top, up);
   for (int j = 0; j < count; j++) r[j] = scaled_segment(w[j], top, up);
-}
-
-// Whether the step for segment g of the sign and level pass changes
-// nothing (see backward_pass.cpp).
-static inline bool settled_step(const double *v, int g, int sign) {
-  const double x = v[g], prev = v[g - 1];
-  if (!std::isfinite(x) || !std::isfinite(prev)) return false;
-  return sign == 1 ? !(x < 0) : !(x > 0);
 }
 
 // The largest g <= f, g >= 1, whose step is not settled, or 0 when there is

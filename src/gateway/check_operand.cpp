@@ -1,19 +1,7 @@
-#include "gateway/block_size.h"
-#include "gateway/gateway.h"
+#include <cstdio>
 
-// Octave (7.3) makes the data of a range or of a complex array only at the
-// first mxGetPr, and loses the dimensions it handed out before then: 16
-// bytes a call. Asked for first, the data costs nothing in any host.
-input_view view_of(const mxArray *input) {
-  input_view v{mxIsDouble(input), mxIsSparse(input), nullptr};
-  if (v.is_double && !v.is_sparse) v.data = mxGetPr(input);
-  return v;
-}
-
-bool refuse(const char *message) {
-  mexErrMsgTxt(message);
-  return false;  // not reached where the error ends the call
-}
+#include "gateway/quorvsum_gateway.h"
+#include "gateway/shared/block_size.h"
 
 // Whether a is a real double 2-D array of 1-by-count or count-by-1.
 static bool is_quorvin(const mxArray *a, const input_view &view, int count) {
@@ -25,6 +13,14 @@ static bool is_quorvin(const mxArray *a, const input_view &view, int count) {
   return (rows == n && columns == 1) || (rows == 1 && columns == n);
 }
 
+// The refusal of an elem_count above max_elem_count.
+static bool refuse_elem_count() {
+  static char message[64];
+  std::snprintf(message, sizeof message, "Input[3] (elem_count) must be at most %d",
+                static_cast<int>(max_elem_count));
+  return refuse(message);
+}
+
 // Operand a must hold its segments densely, and b at least elem_count of
 // them, all read as doubles; b's shape is free and it is not read when there
 // are no segments.
@@ -32,7 +28,7 @@ bool check_operands(const mxArray *a, const mxArray *b, int elem_count, operand_
   const input_view va = view_of(a);
   if (!is_quorvin(a, va, elem_count)) return refuse("Input[0] must be a Quorvin format number");
   if (va.is_sparse) return refuse("Input[0] must be a full array, not a sparse one");
-  if (elem_count > max_elem_count) return refuse("Input[3] (elem_count) must be at most 1073741823");
+  if (elem_count > max_elem_count) return refuse_elem_count();
   data->a = va.data;
   data->b = nullptr;
   if (elem_count == 0) return true;

@@ -3,7 +3,7 @@
 #ifndef QUORVSUM_DECIMAL_GATEWAY_H
 #define QUORVSUM_DECIMAL_GATEWAY_H
 
-#include "gateway/mex_api.h"
+#include "gateway/shared/mex_api.h"
 
 // s = quorv2str(q, mant_length) or quorv2str(q, mant_length, digits).
 void quorv2str_function(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]);

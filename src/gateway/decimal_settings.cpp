@@ -1,9 +1,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "gateway/block_size.h"
+#include "gateway/shared/block_size.h"
 #include "gateway/decimal_settings.h"
-#include "gateway/gateway.h"
+#include "gateway/shared/arguments.h"
 
 // A full real double array, its data asked for before its dimensions.
 static bool is_full_real(const mxArray *input, input_view *view) {

@@ -4,7 +4,7 @@
 #ifndef QUORVSUM_DECIMAL_SETTINGS_H
 #define QUORVSUM_DECIMAL_SETTINGS_H
 
-#include "gateway/mex_api.h"
+#include "gateway/shared/mex_api.h"
 
 // A whole number from 1 to most: the first element of a non-empty full
 // real double array. Refused with "NAME must be a whole number from 1 to

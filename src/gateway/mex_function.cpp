@@ -1,7 +1,8 @@
 // The entry: counts, settings and validation, then the pipeline with its
 // banners and pictures, then the outputs.
 #include "arith/quorvin.h"
-#include "gateway/gateway.h"
+#include "gateway/quorvsum_gateway.h"
+#include "gateway/shared/block_size.h"
 #include "trace/picture.h"
 
 static const char usage_message[] =
@@ -10,50 +11,47 @@ static const char usage_message[] =
     "4--> the number of the elemnets in the Quorvins. (default value is 5)\n\t optional 5--> "
     "display";
 
-// Output 1 takes the block the listed stages worked in as its data; the
-// zeros it was made with are released first, as nothing else would release
-// them.
-static mxArray *result_matrix(double *sum, int columns) {
-  mxArray *out = mxCreateDoubleMatrix(1, columns, mxREAL);
-  mxFree(mxGetPr(out));
-  mxSetPr(out, sum);
-  return out;
-}
-
 // Output 1, made as soon as raw addition knows the sum's length from the
-// operands' zero tests and leading exponents: its data is where the stages
-// work.
+// operands' zero tests and leading exponents: the stages work in its data, a
+// block of the host's that the matrix takes over, so nothing is copied.
+// The zeros the matrix was made with are released first, as nothing else
+// would release them.
 static double *output_storage(void *out, int len) {
   mxArray *matrix = mxCreateDoubleMatrix(1, len + 1, mxREAL);
+  mxFree(mxGetPr(matrix));
+  double *sum = static_cast<double *>(zeroed_block(static_cast<size_t>(len) + 1, sizeof(double)));
+  mxSetPr(matrix, sum);
   *static_cast<mxArray **>(out) = matrix;
-  return mxGetPr(matrix);
+  return sum;
 }
 
-// A call that lists nothing works in output 1's own data.
+// A call that lists nothing: the stages alone, on the fastest path.
 static mxArray *silent_sum(const double *a, const double *b, int *result_len, int mant_length) {
   mxArray *out = nullptr;
-  const vector_path path = native_path();
-  double *sum = raw_add(a, b, result_len, mant_length, 0, {output_storage, &out}, path);
-  normalize(sum, *result_len, mant_length, 0, path);
+  const silent_tracer t;
+  *result_len = raw_add(t, a, b, *result_len, mant_length, {output_storage, &out});
+  normalize(t, mxGetPr(out), *result_len, mant_length);
   return out;
 }
 
-// A listed call: the stages with their banners and pictures, in the block
-// raw addition allocates, which becomes output 1's data.
+// A listed call: the stages with their banners and pictures.
 static mxArray *listed_sum(const double *a, const double *b, int *result_len, int mant_length,
                            int elem_count, int display) {
+  mxArray *out = nullptr;
+  const listed_tracer t{display};
   mexPrintf("first:\n");
-  show_segments(a, elem_count, mant_length, mant_length, display);
+  show_segments(t, a, elem_count, mant_length, mant_length);
   mexPrintf("second:\n");
-  show_segments(b, elem_count, mant_length, mant_length, display);
-  double *raw = raw_add(a, b, result_len, mant_length, display);
+  show_segments(t, b, elem_count, mant_length, mant_length);
+  *result_len = raw_add(t, a, b, *result_len, mant_length, {output_storage, &out});
+  double *sum = mxGetPr(out);
   mexPrintf("after raw addition:\n");
-  show_segments(raw, *result_len, 2 * mant_length, mant_length, display);
+  show_segments(t, sum, *result_len, 2 * mant_length, mant_length);
   mexPrintf("normalizing:\n");
-  normalize(raw, *result_len, mant_length, display);
+  normalize(t, sum, *result_len, mant_length);
   mexPrintf("after normalization:\n");
-  show_segments(raw, *result_len + 1, mant_length, mant_length, display);
-  return result_matrix(raw, *result_len + 1);
+  show_segments(t, sum, *result_len + 1, mant_length, mant_length);
+  return out;
 }
 
 void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
@@ -81,7 +79,8 @@ void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
   if (!check_mant_length(mant_length)) return;
 
   const double *a = data.a, *b = data.b;
-  plhs[0] = display > 0 ? listed_sum(a, b, &result_len, mant_length, elem_count, display)
-                        : silent_sum(a, b, &result_len, mant_length);
+  plhs[0] = lists_anything(display)
+                ? listed_sum(a, b, &result_len, mant_length, elem_count, display)
+                : silent_sum(a, b, &result_len, mant_length);
   if (nlhs == 2) plhs[1] = mxCreateDoubleScalar(result_len + 1);
 }

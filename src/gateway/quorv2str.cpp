@@ -5,7 +5,8 @@
 #include "decimal/decimal.h"
 #include "gateway/decimal_gateway.h"
 #include "gateway/decimal_settings.h"
-#include "gateway/gateway.h"
+#include "gateway/shared/arguments.h"
+#include "gateway/shared/limits.h"
 
 static const char usage[] =
     "Usage: s = quorv2str(q, mant_length) or s = quorv2str(q, mant_length, digits)";

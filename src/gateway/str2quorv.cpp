@@ -6,7 +6,7 @@
 #include "decimal/decimal.h"
 #include "gateway/decimal_gateway.h"
 #include "gateway/decimal_settings.h"
-#include "gateway/gateway.h"
+#include "gateway/shared/arguments.h"
 
 static const char usage[] = "Usage: q = str2quorv(s, mant_length, elem_count)";
 

@@ -1,4 +1,4 @@
-// Forced into every file of an MSVC build (cl /FI, build/build_quorvsum.m):
+// Forced into every file of an MSVC build (cl /FI, build/matlab/build_quorvsum.m):
 // no multiply and add is fused into one operation, so each product is
 // rounded before it is added, as -ffp-contract=off makes GCC and clang do.
 // cl's /fp:precise forbids it by default only from Visual Studio 2022 on;

@@ -11,6 +11,8 @@
 //   QV_ALWAYS_INLINE       inline, and inlined even where the compiler
 //                          would rather not
 //   has_sse41(), has_avx2()
+//   vector_path, native_path()   the paths the arithmetic's stages can
+//                          take, and the one this processor takes
 //
 // A new feature is a new has_ function: GCC's name for it, and under MSVC
 // the CPUID bit that announces it and the register state the system must
@@ -93,6 +95,15 @@ static inline bool has_avx2() {
 #else
   return false;
 #endif
+}
+
+// The paths the arithmetic's per-segment work can take: one segment at a
+// time, or four at a time with AVX2 (src/arith/vector_path.h).
+enum class vector_path { scalar, avx2 };
+
+// AVX2 where this processor has it, else the scalar path.
+static inline vector_path native_path() {
+  return has_avx2() ? vector_path::avx2 : vector_path::scalar;
 }
 
 #endif

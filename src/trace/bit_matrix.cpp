@@ -1,5 +1,5 @@
 #include "arith/ieee_tests.h"
-#include "gateway/block_size.h"
+#include "gateway/shared/block_size.h"
 #include "trace/picture.h"
 
 // Doubling and subtracting is exact, so the bits come out as they stand in

@@ -5,11 +5,13 @@
 
 #include <stddef.h>
 
+#include "arith/tracer.h"
+
 // Prints the picture of count segments, rows row_bits wide, row i indented
 // by indent_step * i (less where its exponent exceeds segment 0's). The
-// mantissa and exponent lists come first when display > 1.
-void show_segments(const double *values, int count, int row_bits, int indent_step,
-                   int display);
+// mantissa and exponent lists come first where t lists them.
+void show_segments(const listed_tracer &t, const double *values, int count, int row_bits,
+                   int indent_step);
 
 // count rows of row_bits bytes, each 0 or 1: the fraction bits of |m[i]|,
 // starting e[0] - e[i] bytes in when that is positive.

@@ -1,4 +1,4 @@
-#include "gateway/mex_api.h"
+#include "gateway/shared/mex_api.h"
 #include "trace/picture.h"
 
 void print_bit_row(const unsigned char *bits, size_t start, long long spaces, int row_bits) {

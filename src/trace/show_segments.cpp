@@ -1,11 +1,14 @@
 #include "arith/quorvin.h"
-#include "gateway/block_size.h"
+#include "gateway/shared/block_size.h"
 #include "trace/picture.h"
 
-void show_segments(const double *values, int count, int row_bits, int indent_step,
-                   int display) {
-  double *m = split_mantissas(values, count, lower_level(display));
-  int *e = split_exponents(values, count, lower_level(display));
+void show_segments(const listed_tracer &t, const double *values, int count, int row_bits,
+                   int indent_step) {
+  const bool lists = t.lists_picture_decomposition();
+  double *m = split_mantissas(values, count);
+  if (lists) list_mantissas(t, m, count);
+  int *e = split_exponents(values, count);
+  if (lists) list_exponents(t, e, count);
   unsigned char *bits = bit_matrix(m, e, count, row_bits);
   const size_t width = row_bits > 0 ? static_cast<size_t>(row_bits) : 0;
   for (int i = 0; i < count; i++) {

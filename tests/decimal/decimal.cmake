@@ -3,8 +3,8 @@
 # of every value. Included from tests/CMakeLists.txt.
 foreach(variant IN LISTS QUORVSUM_TREE_VARIANTS)
   add_executable(decimal_tests_${variant}
-    ${CMAKE_CURRENT_LIST_DIR}/../arith_support.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/../gateway_support.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/../arith/arith_support.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/../gateway/gateway_support.cpp
     ${CMAKE_CURRENT_LIST_DIR}/decimal_support.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mpfr_reference.cpp
     ${CMAKE_CURRENT_LIST_DIR}/random_quorvin.cpp

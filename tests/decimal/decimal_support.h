@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "gateway_support.h"
+#include "../gateway/gateway_support.h"
 
 struct text_outcome {
   bool failed = false;

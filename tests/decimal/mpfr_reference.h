@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "arith_support.h"
+#include "../arith/arith_support.h"
 
 // An MPFR number of the given precision, freed on scope exit.
 struct big_float {

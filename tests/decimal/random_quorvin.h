@@ -6,7 +6,7 @@
 #include <random>
 #include <string>
 
-#include "arith_support.h"
+#include "../arith/arith_support.h"
 
 struct random_source {
   std::mt19937_64 rng;

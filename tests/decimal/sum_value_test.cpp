@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "decimal_support.h"
-#include "gateway_support.h"
+#include "../gateway/gateway_support.h"
 #include "mpfr_reference.h"
 #include "random_quorvin.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "../messages.h"
+#include "../gateway/messages.h"
 
 namespace fuzz {
 namespace {

@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 #include "check_call.h"
-#include "gateway/mex_api.h"
+#include "gateway/shared/mex_api.h"
 
 namespace {
 

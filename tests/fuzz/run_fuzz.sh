@@ -36,7 +36,7 @@ build() {
   cmake --build "$dir" --parallel "$(nproc)" > "$dir.build.log" 2>&1 ||
     { cat "$dir.build.log"; exit 2; }
 }
-build i386 -DCMAKE_TOOLCHAIN_FILE="$root/build/toolchain-i386.cmake"
+build i386 -DCMAKE_TOOLCHAIN_FILE="$root/build/cmake/toolchain-i386.cmake"
 build x86_64
 
 failures=0

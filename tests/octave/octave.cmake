@@ -1,4 +1,4 @@
-# Octave's view of the Octave build (build/octave.cmake): the calls of
+# Octave's view of the Octave build (build/cmake/octave.cmake): the calls of
 # tests/calls/cases.txt (quorvsum) and of tests/windows/quorv2str_calls.txt
 # and str2quorv_calls.txt against the stand-in runner, one test per row, and
 # the shapes, error display, help and memory handling in Octave itself.
@@ -25,7 +25,7 @@ foreach(script IN ITEMS test_shapes test_help test_memory)
   set_tests_properties(octave.${script} PROPERTIES FAIL_REGULAR_EXPRESSION "warning:")
   list(APPEND octave_test_names octave.${script})
 endforeach()
-# Need no plug-in: which variant build/build_quorvsum.m picks on each host,
+# Need no plug-in: which variant build/matlab/build_quorvsum.m picks on each host,
 # and the mex calls it makes there with each compiler (cl's printed).
 foreach(script IN ITEMS build_variant build_commands)
   add_test(NAME octave.${script}

@@ -1,10 +1,10 @@
-% The mex calls build/build_quorvsum.m makes in MATLAB, with the compilers
+% The mex calls build/matlab/build_quorvsum.m makes in MATLAB, with the compilers
 % mex may be set up with there, none of which is here: Microsoft's cl on
 % both Windows word sizes, printed in full as command lines, and the GCC
 % and clang ones by their flags.
 function test_build_commands()
   root = canonicalize_file_name(fullfile(fileparts(mfilename('fullpath')), '..', '..'));
-  addpath(fullfile(root, 'build'));
+  addpath(fullfile(root, 'build', 'matlab'));
   src = fullfile(root, 'src');
   boost = 'C:\local\boost 1.84';
   old_boost = {getenv('BOOST_INCLUDEDIR'), getenv('BOOST_ROOT')};

@@ -1,9 +1,9 @@
-% The variant build/build_quorvsum.m builds on each host: the Windows
+% The variant build/matlab/build_quorvsum.m builds on each host: the Windows
 % deliverables' own in Windows MATLAB, and elsewhere the current normalizer
 % with IEEE NaN comparisons (the mexw32 arithmetic) and UTF-8 text.
 function test_build_variant()
   here = fileparts(mfilename('fullpath'));
-  addpath(fullfile(here, '..', '..', 'build'));
+  addpath(fullfile(here, '..', '..', 'build', 'matlab'));
   mexw32 = variant_switches('windows', 32);
   cases = {
     % platform   bits  variant        text

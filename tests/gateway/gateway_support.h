@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "arith_support.h"
+#include "../arith/arith_support.h"
 
 struct call_outcome {
   bool failed = false;

@@ -42,8 +42,8 @@ stripped reference(vec v, int mant_length) {
 stripped fast(vec v, int mant_length) {
   stripped out{v, true, 0};
   host::call_record rec = in_call([&] {
-    out.kept = strip_leading_zeros(out.v.data(), static_cast<int>(out.v.size()), mant_length,
-                                   false, 1);
+    out.kept = strip_leading_zeros(listed_tracer{1}, out.v.data(),
+                                   static_cast<int>(out.v.size()), mant_length, false);
   });
   out.passes = line_count(rec.printed);
   return out;

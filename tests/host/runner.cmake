@@ -1,5 +1,5 @@
 # The runner's literals and display, and the runner run as a program.
-add_executable(literal_tests literal_test.cpp)
+add_executable(literal_tests ${CMAKE_CURRENT_LIST_DIR}/literal_test.cpp)
 target_link_libraries(literal_tests PRIVATE quorvhost_tools GTest::gtest_main)
 gtest_discover_tests(literal_tests TEST_PREFIX "${QUORVSUM_TEST_PREFIX}literal.")
 
@@ -12,7 +12,7 @@ foreach(variant IN LISTS runner_variants)
 endforeach()
 list(JOIN runner_plugins "|" runner_plugins)
 
-add_executable(runner_tests runner_test.cpp)
+add_executable(runner_tests ${CMAKE_CURRENT_LIST_DIR}/runner_test.cpp)
 list(JOIN QUORVSUM_VARIANTS "," all_variants)
 target_compile_definitions(runner_tests PRIVATE
   QV_ALL_VARIANTS="${all_variants}"

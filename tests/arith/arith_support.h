@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "arith/tracer.h"
 #include "arith/vector_path.h"
 #include "host.h"
 
@@ -27,6 +28,13 @@ struct normalize_run {
 };
 normalize_run run_normalize(const vec &raw, int mant_length, int display,
                             vector_path path = native_path());
+
+// The tracer a test's display level stands for, handed to body.
+template <class F>
+void with_tracer(int display, F &&body) {
+  if (lists_anything(display)) body(listed_tracer{display});
+  else body(silent_tracer{});
+}
 
 // Runs a lambda as the body of a stand-in call.
 template <class F>

@@ -3,9 +3,9 @@
 # default and as Windows-1250 bytes on request, and the same call in Octave
 # with the runner's options, the same bytes as through the runner.
 #
-#   tests/main_command.sh        (builds into $QUORVSUM_RUN_DIR, default out/run)
+#   tests/host/main_command.sh        (builds into $QUORVSUM_RUN_DIR, default out/run)
 set -uo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0

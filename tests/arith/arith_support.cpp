@@ -10,15 +10,26 @@
 
 #include "arith/quorvin.h"
 
+// Raw addition's storage in a test: a block of the host's, as the gateway
+// gives it, whose address goes to context.
+static double *host_storage(void *context, int len) {
+  double *sum = static_cast<double *>(mxCalloc(static_cast<size_t>(len) + 1, sizeof(double)));
+  *static_cast<double **>(context) = sum;
+  return sum;
+}
+
 raw_add_run run_raw_add(const vec &a, const vec &b, int mant_length, int display,
                         vector_path path) {
   raw_add_run out{};
-  out.result_len = static_cast<int>(a.size());
+  const int n = static_cast<int>(a.size());
   vec padded_b = b;
   padded_b.resize(a.size());
   host::call_record rec = in_call([&] {
-    const double *sum =
-        raw_add(a.data(), padded_b.data(), &out.result_len, mant_length, display, {}, path);
+    double *sum = nullptr;
+    with_tracer(display, [&](const auto &t) {
+      out.result_len =
+          raw_add(t, a.data(), padded_b.data(), n, mant_length, {host_storage, &sum}, path);
+    });
     out.sum.assign(sum, sum + out.result_len);
   });
   if (rec.failed) throw std::runtime_error("raw_add failed: " + rec.error);
@@ -34,7 +45,7 @@ normalize_run run_normalize(const vec &raw, int mant_length, int display, vector
   values.push_back(0.0);
   host::call_record rec = in_call([&] {
     int n = static_cast<int>(raw.size());
-    normalize(values.data(), n, mant_length, display, path);
+    with_tracer(display, [&](const auto &t) { normalize(t, values.data(), n, mant_length, path); });
   });
   out.result = values;
   if (rec.failed) throw std::runtime_error("normalize failed: " + rec.error);

@@ -57,7 +57,7 @@ list(PREPEND quorvsum_octave_defs QV_HOST_SDK_MEX_H=1)
 list(TRANSFORM quorvsum_octave_defs PREPEND -D)
 
 file(GLOB quorvsum_octave_headers CONFIGURE_DEPENDS
-     ${CMAKE_SOURCE_DIR}/src/*/*.h)
+     ${CMAKE_SOURCE_DIR}/src/*/*.h ${CMAKE_SOURCE_DIR}/src/*/*/*.h)
 
 # The command line lives in this file, rewritten only when it changes: a
 # new flag or switch then rebuilds the plug-in like a changed source does.

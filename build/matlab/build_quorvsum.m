@@ -44,7 +44,8 @@ function calls = build_quorvsum(outdir, host)
     host = this_host();
   end
   here = fileparts(mfilename('fullpath'));
-  src = fullfile(fileparts(here), 'src');
+  root = fileparts(fileparts(here));
+  src = fullfile(root, 'src');
   in_octave = strcmp(host.platform, 'octave');
   [~, row] = quorvsum_build_variant(host.platform, host.bits);
 
@@ -76,7 +77,7 @@ function calls = build_quorvsum(outdir, host)
   for k = 1:numel(names)
     mex(mex_calls{k}{:});
     write_help(fullfile(src, 'gateway', [names{k} '.m']), fullfile(outdir, [names{k} '.m']), ...
-               fullfile(fileparts(here), 'VERSION'));
+               fullfile(root, 'VERSION'));
   end
 end
 

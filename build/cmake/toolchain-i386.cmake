@@ -2,7 +2,7 @@
 # g++-multilib: the plug-ins, the stand-in host, the runner and the tests run
 # with a 32-bit size_t, long and pointer, as the 32-bit Windows builds do.
 #
-# As in build/toolchain-mingw32.cmake, the arithmetic is done in SSE2
+# As in build/windows/toolchain-mingw32.cmake, the arithmetic is done in SSE2
 # registers: x87 code would keep intermediates in 80-bit registers and round
 # differently from every other build.
 set(CMAKE_SYSTEM_PROCESSOR i686)

@@ -1,11 +1,14 @@
-#include "gateway/block_size.h"
-#include "gateway/gateway.h"
+#include <climits>
+#include <cstdio>
+
+#include "gateway/quorvsum_gateway.h"
+#include "gateway/shared/block_size.h"
 
 int setting_to_int(double value) {
   // Compared as doubles first: converting a double outside the int range is
   // undefined, and NaN fails both tests.
-  if (value > -2147483649.0 && value < 2147483648.0) return static_cast<int>(value);
-  return -2147483647 - 1;
+  if (value > INT_MIN - 1.0 && value < INT_MAX + 1.0) return static_cast<int>(value);
+  return INT_MIN;
 }
 
 int read_setting(const mxArray *input, int position) {
@@ -24,9 +27,10 @@ int read_setting(const mxArray *input, int position) {
 
 bool check_mant_length(int mant_length) {
   // Rows of the raw sum's picture are twice mant_length wide.
-  if (mant_length < 1 || mant_length > max_mant_length) {
-    mexErrMsgTxt("Input[2] (mant_length) must be a whole number from 1 to 1073741823");
-    return false;
-  }
-  return true;
+  if (mant_length >= 1 && mant_length <= max_mant_length) return true;
+  static char message[80];
+  std::snprintf(message, sizeof message,
+                "Input[2] (mant_length) must be a whole number from 1 to %d",
+                static_cast<int>(max_mant_length));
+  return refuse(message);
 }

@@ -11,7 +11,7 @@
 #include <stddef.h>
 #include <stdint.h>
 
-#include "gateway/mex_api.h"
+#include "gateway/shared/mex_api.h"
 
 // a * b, or SIZE_MAX when the product does not fit a size_t: no block can
 // have that many bytes, so no offset into one can be that large either.

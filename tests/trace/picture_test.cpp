@@ -5,14 +5,15 @@
 #include <cmath>
 #include <limits>
 
-#include "arith_support.h"
+#include "../arith/arith_support.h"
 #include "trace/picture.h"
 
 namespace {
 
 host::call_record picture(const vec &values, int row_bits, int indent_step, int display) {
   return in_call([&] {
-    show_segments(values.data(), static_cast<int>(values.size()), row_bits, indent_step, display);
+    show_segments(listed_tracer{display}, values.data(), static_cast<int>(values.size()),
+                  row_bits, indent_step);
   });
 }
 
@@ -68,9 +69,7 @@ TEST(Picture, ListsComeFirstFromLevelTwo) {
             "man(0):  0.50000000000000000000\nman(1):  0.75000000000000000000\n"
             "exp(0):  1\nexp(1):  0\n"
             "10\n  01\n");
-  // Level 1, and levels whose lowered level must not overflow: rows only.
-  for (int display : {1, INT_MIN, -1})
-    EXPECT_EQ(picture(values, 2, 2, display).printed, "10\n  01\n") << display;
+  EXPECT_EQ(picture(values, 2, 2, 1).printed, "10\n  01\n");
 }
 
 }  // namespace

@@ -1,18 +1,10 @@
-// The gateway's helpers: validation of the operands and reading of the
+// quorvsum's own checks: validation of the operands and reading of the
 // settings. Each check that fails ends the call through mexErrMsgTxt.
 #ifndef QUORVSUM_GATEWAY_H
 #define QUORVSUM_GATEWAY_H
 
-#include "gateway/mex_api.h"
-
-// What the checks ask of an input, each once: whether it is double and
-// whether sparse, and a full double array's data (null for any other),
-// asked before anything asks for its dimensions (see check_operand.cpp).
-struct input_view {
-  bool is_double, is_sparse;
-  const double *data;
-};
-input_view view_of(const mxArray *input);
+#include "gateway/shared/arguments.h"
+#include "gateway/shared/limits.h"
 
 // The int a setting's first double gives: truncated toward zero, or the
 // most negative int for NaN and values beyond the int range.
@@ -20,9 +12,6 @@ int setting_to_int(double value);
 
 // Every check below ends the call through mexErrMsgTxt when its input
 // fails, and returns false then, for hosts whose error call returns.
-
-// The error with message, and false for the check that called it.
-bool refuse(const char *message);
 
 // Setting number position (3 to 5) read from input, after checking that it
 // has a first double to read.
@@ -40,9 +29,5 @@ struct operand_data {
 // at least elem_count elements.
 bool check_operands(const mxArray *a, const mxArray *b, int elem_count, operand_data *data);
 bool check_mant_length(int mant_length);
-
-// Twice each must stay an int: results run to 2 * elem_count segments, and
-// the raw sum's picture rows are 2 * mant_length wide.
-enum { max_elem_count = 1073741823, max_mant_length = 1073741823 };
 
 #endif

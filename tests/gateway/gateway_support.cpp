@@ -1,6 +1,6 @@
 #include "gateway_support.h"
 
-#include "gateway/mex_api.h"
+#include "gateway/shared/mex_api.h"
 
 std::size_t call_once(host::entry_fn entry, int nlhs, const std::vector<mxArray *> &inputs,
                       const std::function<void(const host::call_record &)> &read) {

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "arith_support.h"
-#include "gateway/block_size.h"
+#include "../arith/arith_support.h"
+#include "gateway/shared/block_size.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 # The tree of the 32-bit variants. On an x86-64 Linux machine their code is
 # built and tested as i386 code, as it ships: the same project, configured
-# with build/toolchain-i386.cmake in i386/ of this build folder, built with
+# with build/cmake/toolchain-i386.cmake in i386/ of this build folder, built with
 # this tree and tested by its ctest. Each runner hands a call in the other
 # tree's variants to the other tree's runner (QUORVSUM_OTHER_RUNNER, its
 # path from bin/).
@@ -27,7 +27,7 @@ ExternalProject_Add(quorvsum_i386
   SOURCE_DIR ${PROJECT_SOURCE_DIR}
   BINARY_DIR ${QUORVSUM_I386_DIR}
   CMAKE_ARGS
-    -DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/build/toolchain-i386.cmake
+    -DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/build/cmake/toolchain-i386.cmake
     -DCMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE}
     -DQUORVSUM_TESTS=${QUORVSUM_TESTS}
     -DQUORVSUM_SANITIZE=${QUORVSUM_SANITIZE}

@@ -4,7 +4,7 @@
 #   link_names.sh PLUGIN VARIANT [FUNCTION]      (FUNCTION: quorvsum)
 set -euo pipefail
 plugin=$1 variant=$2 function=${3:-quorvsum}
-table=$(dirname "$0")/data/link_names.txt
+table=$(dirname "$0")/../data/link_names.txt
 row=$(grep -E "^$function[[:space:]]*\|[[:space:]]*$variant[[:space:]]*\|" "$table") ||
   { echo "no row for $function in $variant in $table"; exit 1; }
 want_export=$(echo "$row" | cut -d'|' -f3 | xargs)

@@ -28,7 +28,7 @@ function [variant, row] = quorvsum_build_variant(platform, pointer_bits)
     otherwise
       variant = 'matlab-unix';
   end
-  row = variant_row(fullfile(fileparts(mfilename('fullpath')), 'variants.txt'), variant);
+  row = variant_row(fullfile(fileparts(fileparts(mfilename('fullpath'))), 'variants.txt'), variant);
 end
 
 % The row of the table whose name is variant.

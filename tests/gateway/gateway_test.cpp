@@ -6,7 +6,7 @@
 #include <cmath>
 #include <functional>
 
-#include "gateway/gateway.h"
+#include "gateway/quorvsum_gateway.h"
 #include "gateway_support.h"
 #include "messages.h"
 

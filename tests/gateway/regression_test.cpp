@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "arith/normalize_steps.h"
-#include "arith_support.h"
+#include "../arith/arith_support.h"
 #include "gateway_support.h"
 #include "trace/picture.h"
 
@@ -34,8 +34,8 @@ TEST(Regression, PicturesGiveBackTheirBlocks) {
   };
   for (const picture_case &c : cases) {
     host::call_record r = in_call([&] {
-      show_segments(c.values.data(), static_cast<int>(c.values.size()), c.row_bits, c.row_bits,
-                    c.display);
+      show_segments(listed_tracer{c.display}, c.values.data(), static_cast<int>(c.values.size()),
+                    c.row_bits, c.row_bits);
     });
     EXPECT_FALSE(r.failed) << c.name;
     EXPECT_EQ(r.left_blocks, 0u) << c.name;
@@ -48,7 +48,10 @@ TEST(Regression, CarryKeepsOnlyItsResult) {
   for (int display : {0, 1, 2, 4}) {
     vec w = {0.5625, 0.5, 0.75, 0, 0};  // four segments and the room for a fifth
     host::call_record r = in_call([&] {
-      carry_propagation(w.data(), static_cast<int>(w.size()) - 1, 22, display, w.data());
+      with_tracer(display, [&](const auto &t) {
+        carry_propagation(t, w.data(), static_cast<int>(w.size()) - 1, 22, w.data(),
+                          vector_path::scalar);
+      });
     });
     EXPECT_FALSE(r.failed) << display;
     EXPECT_EQ(r.left_blocks, 0u) << "display " << display;

@@ -65,11 +65,11 @@ TEST(Truncation, BothFormsEqualTrunc) {
     values.push_back(from_bits(rng()));
     values.push_back(std::ldexp(std::uniform_real_distribution<double>(-1, 1)(rng), exponent(rng)));
   }
-  const bool instruction = has_round_instruction();
+  const bool instruction = has_sse41();
   for (double x : values) {
     if (std::isnan(x)) x = x + x;
     ASSERT_EQ(bits_of({integer_part(x)}), bits_of({std::trunc(x)})) << bits_of({x});
-#if QV_ROUND_INSTRUCTION
+#if QV_X86_DISPATCH
     if (instruction) {
       ASSERT_EQ(bits_of({integer_part_sse41(x)}), bits_of({std::trunc(x)})) << bits_of({x});
     }
