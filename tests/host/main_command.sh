@@ -45,5 +45,13 @@ if ! cmp -s <(./quorvsum "$a" "$b" 22 5 3 --nargout 2 2>&1) <(./quorvsum --octav
   echo "main command: Octave's trace and outputs differ from the runner's"
   failures=$((failures + 1))
 fi
+# A call builds only what it loads: in a folder of its own, a 64-bit call
+# leaves one plug-in, and none of the 32-bit tree.
+QUORVSUM_RUN_DIR="$work/run" ./quorvsum --variant mexw64 "[1.5 0.25]" "[0.75 0]" 4 2 > /dev/null 2>&1
+built=$(cd "$work/run" && find . -name '*.so' -path '*plugins*' | sort | tr '\n' ' ')
+if [ "$built" != "./plugins/mexw64/quorvsum.so " ]; then
+  echo "main command: one call built more than it loads: $built"
+  failures=$((failures + 1))
+fi
 [ $failures -eq 0 ] && echo "main command: all as expected"
 [ $failures -eq 0 ]
