@@ -42,8 +42,10 @@
 %     2           adds the mantissa and exponent lists, the sign line and
 %                 every step of the carry propagation.
 %     3 and above adds the trace of the raw addition itself.
-%   The trace is Hungarian: the Octave build, and the MATLAB builds outside
-%   Windows, print it as UTF-8; the Windows builds as Windows-1250 bytes.
+%   The stages' own lines are mostly Hungarian (with a few English ones, such
+%   as "first:" and "Sign recognised:"): the Octave build, and the MATLAB
+%   builds outside Windows, print them as UTF-8; the Windows builds as
+%   Windows-1250 bytes.
 %
 %   Errors (checked in this order; Octave shows each after "quorvsum: ")
 %     More than two outputs:
