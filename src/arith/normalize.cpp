@@ -1,4 +1,6 @@
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "arith/normalize_steps.h"
 #include "arith/quorvin.h"
@@ -8,10 +10,37 @@
 
 namespace {
 
+const std::uint64_t exponent_field = std::uint64_t{0x7ff} << 52;
+
 bool all_zero(const double *v, int n) {
   for (int i = 0; i < n; i++)
     if (v[i] != 0.0) return false;
   return true;
+}
+
+// Whether any of the n segments of v is an infinity or a NaN: every
+// segment is looked at, with no early exit, so the loop runs on vectors.
+bool any_nonfinite(const double *v, int n) {
+  std::uint64_t found = 0;
+  for (int i = 0; i < n; i++) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &v[i], sizeof bits);
+    found |= static_cast<std::uint64_t>((bits & exponent_field) == exponent_field);
+  }
+  return found != 0;
+}
+
+// What a raw sum of n segments with one that is not finite comes to, as
+// IEEE addition of its segments would have it: its first NaN; with no NaN
+// but both infinities, the NaN that Inf - Inf gives; else its infinity.
+double nonfinite_sum(const double *v, int n) {
+  int positive = -1, negative = -1;
+  for (int i = 0; i < n; i++) {
+    if (std::isnan(v[i])) return v[i];
+    if (std::isinf(v[i])) (v[i] > 0 ? positive : negative) = i;
+  }
+  if (positive >= 0 && negative >= 0) return v[positive] + v[negative];
+  return positive >= 0 ? v[positive] : v[negative];
 }
 
 // The result of a sum whose segments all compare equal to zero: n + 1 zeros.
@@ -47,9 +76,14 @@ void work_vector(const silent_tracer &, double *v, int n, int sign, int mant_len
 
 }  // namespace
 
+// The stages on a raw sum. A raw sum with a segment that is not finite has
+// no normal form: the stages run and print as they do, and the result is
+// then the value IEEE arithmetic gives the sum, followed by zeros.
 template <class T>
 void normalize(const T &t, double *values, int count, int mant_length, vector_path path) {
   path = t.path_for(path);
+  const bool finite = !any_nonfinite(values, count);
+  const double special = finite ? 0.0 : nonfinite_sum(values, count);
   double *w = T::lists ? static_cast<double *>(zeroed_block(count, sizeof(double))) : values;
   if (all_zero(values, count) || !strip_leading_zeros(t, values, count, mant_length, false)) {
     zero_result(t, values, count);
@@ -61,6 +95,10 @@ void normalize(const T &t, double *values, int count, int mant_length, vector_pa
       zero_result(t, values, count);
     else
       carry_propagation(t, w, count, mant_length, values, path);
+  }
+  if (!finite) {
+    values[0] = special;
+    for (int i = 1; i <= count; i++) values[i] = 0.0;
   }
   if (T::lists) mxFree(w);
 }

@@ -45,12 +45,13 @@ void carry_propagation(const listed_tracer &t, const double *w, int count, int m
 void carry_propagation(const silent_tracer &t, const double *w, int count, int mant_length,
                        double *r, vector_path path = native_path());
 
-// (m * 2^(e - top)) * up for w = m * 2^e split as frexp splits it: a
-// segment as carry propagation consumes it.
+// (m * 2^(e - top)) * up for w = m * 2^e split as frexp splits it, up a
+// power of two that is a double, each product rounded as ldexp rounds it:
+// a segment as carry propagation consumes it.
 static inline double scaled_segment(double w, int top, double up) {
   int e;
   const double m = split_double(w, &e);
-  return (m * pow2(e - top)) * up;
+  return scale_double(m, e - top) * up;
 }
 
 #endif

@@ -24,4 +24,8 @@ static inline double pow2(int k) {
   return value;
 }
 
+// Whether 2^k is a double (normal or subnormal): then x * pow2(k) is the
+// correctly rounded x * 2^k, as ldexp(x, k) gives it.
+static inline bool pow2_is_double(int k) { return k >= -1074 && k <= 1023; }
+
 #endif

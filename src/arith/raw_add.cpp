@@ -89,40 +89,40 @@ void list_segment(const T &t, const char *format, int k, double value) {
 }
 
 // The overlap case (q < n), 2n - 1 segments: the larger operand (0 past
-// its end) plus the smaller scaled by p and placed from segment q on (0
+// its end) plus the smaller scaled by 2^e and placed from segment q on (0
 // outside it), stretch by stretch: larger alone, both, smaller alone,
 // neither. A missing term is still added as +0.0, which turns a -0.0 into
 // +0.0. The trace lists the two addends, then the sums.
 template <class T>
 void add_overlapping(const T &t, double *buf, const double *larger, const double *smaller, int n,
-                     int q, double p, vector_path path) {
+                     int q, int e, vector_path path) {
   const int end = 2 * n - 1, smaller_end = q + n < end ? q + n : end;
   if (t.narrates_raw_addition()) {
     for (int k = 0; k < end; k++)
       list_segment(t, "nagyobb %d. része:\t%.20f\n", k, k < n ? larger[k] : 0.0);
     for (int k = 0; k < end; k++)
       list_segment(t, "kisebb %d. része:\t%.20f\n", k,
-                   k >= q && k < q + n ? smaller[k - q] * p : 0.0);
+                   k >= q && k < q + n ? scale_double(smaller[k - q], e) : 0.0);
   }
-  sum_segments(path, buf, larger, nullptr, p, q);
-  sum_segments(path, buf + q, larger + q, smaller, p, n - q);
-  sum_segments(path, buf + n, nullptr, smaller + (n - q), p, smaller_end - n);
-  sum_segments(path, buf + smaller_end, nullptr, nullptr, p, end - smaller_end);
+  sum_segments(path, buf, larger, nullptr, e, q);
+  sum_segments(path, buf + q, larger + q, smaller, e, n - q);
+  sum_segments(path, buf + n, nullptr, smaller + (n - q), e, smaller_end - n);
+  sum_segments(path, buf + smaller_end, nullptr, nullptr, e, end - smaller_end);
   for (int k = 0; k < end; k++) list_segment(t, "eredmény %d. része:\t%.20f\n", k, buf[k]);
 }
 
-// No overlap (q >= n): the larger operand, then the smaller one scaled by p
-// from segment q on, zeros between.
+// No overlap (q >= n): the larger operand, then the smaller one scaled by
+// 2^e from segment q on, zeros between.
 template <class T>
 void place_apart(const T &t, double *buf, const double *larger, const double *smaller, int n,
-                 int q, double p) {
+                 int q, int e) {
   for (int j = 0; j < n; j++) {
     buf[j] = larger[j];
     list_segment(t, "nagyobb %d. része:\t%.20f\n", j, buf[j]);
   }
   if (t.narrates_raw_addition()) t.print("2.számú kivétel: nincs összeadandó\n");
   for (int k = q; k < n + q; k++) {
-    buf[k] = smaller[k - q] * p;
+    buf[k] = scale_double(smaller[k - q], e);
     list_segment(t, "nagyobb %d. része:\t%.20f\n", k, buf[k]);
   }
 }
@@ -147,9 +147,11 @@ int raw_add(const T &t, const double *a, const double *b, int n, int mant_length
   double *sum = storage.make(storage.context, len);
   const double *larger = p.b_larger ? b : a;
   const double *smaller = p.b_larger ? a : b;
-  const double scale = pow2(mant_length * p.q);
-  if (p.q < n) add_overlapping(t, sum, larger, smaller, n, p.q, scale, path);
-  else place_apart(t, sum, larger, smaller, n, p.q, scale);
+  // The smaller operand's segment i lands in segment i + q: scaled by
+  // 2^(mant_length * q), at most its leading exponents' distance.
+  const int e = mant_length * p.q;
+  if (p.q < n) add_overlapping(t, sum, larger, smaller, n, p.q, e, path);
+  else place_apart(t, sum, larger, smaller, n, p.q, e);
   return len;
 }
 

@@ -36,10 +36,10 @@ static inline double split_double(double x, int *e) {
   return m;
 }
 
-// As std::ldexp: m * 2^e, rounded once. With 2^e a normal double the
-// product is the same correctly rounded value.
+// As std::ldexp: m * 2^e, rounded once. Where 2^e is a double (normal or
+// subnormal) the product is the same correctly rounded value.
 static inline double scale_double(double m, int e) {
-  if (e < -1022 || e > 1023) return std::ldexp(m, e);
+  if (!pow2_is_double(e)) return std::ldexp(m, e);
   return m * pow2(e);
 }
 

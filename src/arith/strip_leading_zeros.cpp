@@ -1,29 +1,26 @@
 // Leading-zero removal: while segment 0 is zero, every segment moves one
-// place to the front, multiplied by 2^-L so that the value stays. Done pass
+// place to the front, scaled by 2^-L so that the value stays. Done pass
 // by pass this costs n operations a pass; here the number of passes is found
 // first and each segment is moved once, through the same roundings.
 #include <cmath>
 
 #include "arith/normalize_steps.h"
-#include "arith/pow2.h"
 #include "arith/split_double.h"
 
-// x multiplied passes times by down = 2^-L, each product rounded as the
-// double multiplication rounds it. Products that stay normal are exact, so
-// those steps are taken together; only steps into or below the subnormal
-// range, a few at most, are taken one by one.
-static double moved(double x, long long passes, int mant_length, double down) {
+// x scaled passes times by 2^-L, each step rounded as ldexp rounds it.
+// Steps whose products stay normal are exact, so those are taken together;
+// only steps into or below the subnormal range, a few at most, are taken
+// one by one.
+static double moved(double x, long long passes, int mant_length) {
   while (passes > 0) {
-    if (x == 0.0) return x;                  // zero stays zero, sign and all
-    // Inf and NaN keep their first product, and with a factor that
-    // underflowed to 0 (L > 1074) so does everything else.
-    if (!std::isfinite(x) || down == 0.0) return x * down;
+    if (x == 0.0) return x;                               // zero stays zero, sign and all
+    if (!std::isfinite(x)) return scale_double(x, -mant_length);  // Inf and NaN stay
     int e;
     split_double(x, &e);
     const int room = e - 1 + 1022;  // halvings left above the smallest normal
     long long steps = room >= mant_length ? room / mant_length : 0;
     if (steps == 0) {
-      x = x * down;
+      x = scale_double(x, -mant_length);
       passes--;
       continue;
     }
@@ -35,31 +32,31 @@ static double moved(double x, long long passes, int mant_length, double down) {
 }
 
 // Passes after which x has become zero, or cap if it has not by then.
-static long long passes_to_zero(double x, int mant_length, double down, long long cap) {
+static long long passes_to_zero(double x, int mant_length, long long cap) {
   long long lo = 0, hi = cap;  // moved(x, hi) is zero when hi < cap
-  if (moved(x, cap, mant_length, down) != 0.0) return cap;
+  if (moved(x, cap, mant_length) != 0.0) return cap;
   while (lo < hi) {  // zero is absorbing, so the passes are monotone
     const long long mid = lo + (hi - lo) / 2;
-    if (moved(x, mid, mant_length, down) == 0.0) hi = mid;
+    if (moved(x, mid, mant_length) == 0.0) hi = mid;
     else lo = mid + 1;
   }
   return lo;
 }
 
 // The pass that leaves segment 0 nonzero, or 0 when none does.
-static int first_nonzero_pass(const double *v, int n, int mant_length, double down) {
+static int first_nonzero_pass(const double *v, int n, int mant_length) {
   for (int p = 1; p < n; p++)
-    if (moved(v[p], p, mant_length, down) != 0.0) return p;
+    if (moved(v[p], p, mant_length) != 0.0) return p;
   return 0;
 }
 
 // The first pass after which no segment is left nonzero: every segment j
 // still present (j >= p) has then become zero.
-static int all_zero_pass(const double *v, int n, int mant_length, double down) {
+static int all_zero_pass(const double *v, int n, int mant_length) {
   int found = n;
   long long latest = 0;  // the most passes any segment from p on needs
   for (int p = n - 1; p >= 1; p--) {
-    const long long z = passes_to_zero(v[p], mant_length, down, n);
+    const long long z = passes_to_zero(v[p], mant_length, n);
     if (z > latest) latest = z;
     if (latest <= p) found = p;
   }
@@ -69,17 +66,16 @@ static int all_zero_pass(const double *v, int n, int mant_length, double down) {
 template <class T>
 bool strip_leading_zeros(const T &t, double *v, int n, int mant_length, bool second) {
   if (n <= 0 || v[0] != 0.0) return true;
-  const double down = pow2(-mant_length);
-  int passes = first_nonzero_pass(v, n, mant_length, down);
+  int passes = first_nonzero_pass(v, n, mant_length);
   const bool kept = passes != 0;
-  if (!kept) passes = all_zero_pass(v, n, mant_length, down);
+  if (!kept) passes = all_zero_pass(v, n, mant_length);
   if (t.narrates_normalization()) {
     for (int p = 0; p < passes; p++) {
       if (second) t.print("(2)egy nulla a elejerol torolve és az exponensek javitva\n");
       else t.print("egy nulla a elejerol torolve és az exponensek javitva\n");
     }
   }
-  for (int i = 0; i < n; i++) v[i] = passes < n - i ? moved(v[i + passes], passes, mant_length, down) : 0;
+  for (int i = 0; i < n; i++) v[i] = passes < n - i ? moved(v[i + passes], passes, mant_length) : 0;
   return kept;
 }
 

@@ -57,8 +57,7 @@ QV_AVX2 void sum_segments_avx2(double *buf, const double *x, const double *y, do
     const __m256d t = y ? _mm256_mul_pd(_mm256_loadu_pd(y + k), scale) : _mm256_setzero_pd();
     _mm256_storeu_pd(buf + k, sum_keeping_left_nan4(lanes_or_zero(x, k), t));
   }
-  sum_segments(vector_path::scalar, buf + k, x ? x + k : nullptr, y ? y + k : nullptr, p,
-               count - k);
+  sum_segments_by(buf + k, x ? x + k : nullptr, y ? y + k : nullptr, p, count - k);
 }
 
 QV_AVX2 void scale_segments_avx2(double *r, const double *w, int count, int top, double up) {
@@ -92,7 +91,7 @@ QV_AVX2 int next_unsettled_avx2(const double *v, int f, int sign) {
 
 // Without AVX2 the path is always scalar; these are its forms all the same.
 void sum_segments_avx2(double *buf, const double *x, const double *y, double p, int count) {
-  sum_segments(vector_path::scalar, buf, x, y, p, count);
+  sum_segments_by(buf, x, y, p, count);
 }
 void scale_segments_avx2(double *r, const double *w, int count, int top, double up) {
   scale_segments(vector_path::scalar, r, w, count, top, up);

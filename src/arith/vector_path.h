@@ -10,6 +10,8 @@
 
 #include "arith/nan_order.h"
 #include "arith/normalize_steps.h"
+#include "arith/pow2.h"
+#include "arith/split_double.h"
 #include "platform/processor.h"
 
 // Below this many segments four at a time gains nothing over the loop the
@@ -21,14 +23,26 @@ void sum_segments_avx2(double *buf, const double *x, const double *y, double p, 
 void scale_segments_avx2(double *r, const double *w, int count, int top, double up);
 int next_unsettled_avx2(const double *v, int f, int sign);
 
-// buf[k] = x[k] + y[k] * p for k < count, keeping x's NaN when both are
-// NaN; a null x or y stands for +0.0 in every segment (y then unscaled).
-static inline void sum_segments(vector_path path, double *buf, const double *x, const double *y,
-                                double p, int count) {
-  if (path == vector_path::avx2 && count >= min_vector_count)
-    return sum_segments_avx2(buf, x, y, p, count);
+// buf[k] = x[k] + y[k] * p for k < count, p a power of two that is a
+// double, keeping x's NaN when both are NaN; a null x or y stands for +0.0
+// in every segment (y then unscaled).
+static inline void sum_segments_by(double *buf, const double *x, const double *y, double p,
+                                   int count) {
   for (int k = 0; k < count; k++)
     buf[k] = sum_keeping_left_nan(x ? x[k] : 0.0, y ? y[k] * p : 0.0);
+}
+
+// The same with y[k] scaled by 2^e as ldexp scales it, for any e.
+static inline void sum_segments(vector_path path, double *buf, const double *x, const double *y,
+                                int e, int count) {
+  if (!pow2_is_double(e)) {
+    for (int k = 0; k < count; k++)
+      buf[k] = sum_keeping_left_nan(x ? x[k] : 0.0, y ? scale_double(y[k], e) : 0.0);
+    return;
+  }
+  if (path == vector_path::avx2 && count >= min_vector_count)
+    return sum_segments_avx2(buf, x, y, pow2(e), count);
+  sum_segments_by(buf, x, y, pow2(e), count);
 }
 
 // r[j] = scaled_segment(w[j], top, up) for j < count (r may be w).

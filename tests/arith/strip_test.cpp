@@ -16,10 +16,10 @@ struct stripped {
   std::size_t passes;
 };
 
-// One pass at a time: shift, then stop once segment 0 is nonzero or every
-// segment is zero.
+// One pass at a time: shift, each segment scaled by 2^-mant_length as
+// ldexp scales it, then stop once segment 0 is nonzero or every segment is
+// zero.
 stripped reference(vec v, int mant_length) {
-  const double down = std::pow(2.0, -mant_length);
   stripped out{v, true, 0};
   const std::size_t n = v.size();
   auto all_zero = [&] {
@@ -28,7 +28,7 @@ stripped reference(vec v, int mant_length) {
     return true;
   };
   while (n > 0 && out.v[0] == 0.0) {
-    for (std::size_t i = 1; i < n; i++) out.v[i - 1] = out.v[i] * down;
+    for (std::size_t i = 1; i < n; i++) out.v[i - 1] = std::ldexp(out.v[i], -mant_length);
     out.v[n - 1] = 0;
     out.passes++;
     if (all_zero()) {

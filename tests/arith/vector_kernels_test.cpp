@@ -64,7 +64,7 @@ TEST_F(VectorKernels, SumsEqualTheScalarForm) {
     for (int form = 0; form < 4; form++) {
       const double *xs = form & 1 ? x.data() : nullptr, *ys = form & 2 ? y.data() : nullptr;
       vec scalar(static_cast<std::size_t>(n)), avx2(static_cast<std::size_t>(n));
-      sum_segments(vector_path::scalar, scalar.data(), xs, ys, p, n);
+      sum_segments_by(scalar.data(), xs, ys, p, n);
       sum_segments_avx2(avx2.data(), xs, ys, p, n);
       ASSERT_EQ(bits_of(avx2), bits_of(scalar)) << "x " << bits_of(x) << " y " << bits_of(y) << " p " << p;
     }
