@@ -1,6 +1,7 @@
 // The literal parser: text to a value (class, dims, flags and the elements as
 // doubles), then the value to a host array.
 #include "literal.h"
+#include "literal_value.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,22 +16,7 @@ namespace tools {
 namespace {
 
 using host::mx_class;
-
-// A literal's value before it becomes an array. Every element is held as the
-// double it equals in its class; the top bounds of int64 and uint64, which a
-// double cannot hold, are held as the next power of two, which saturates back
-// to the same bound when stored.
-struct value {
-  mx_class cls = mx_class::double_;
-  std::vector<std::size_t> dims{0, 0};
-  bool complex = false;
-  bool sparse = false;
-  std::vector<double> re, im;  // column-major; im only when complex
-};
-
-[[noreturn]] void fail(const std::string &message) {
-  throw literal_error(message);
-}
+using namespace literal_parts;
 
 value scalar(double x) {
   value v;
@@ -38,8 +24,6 @@ value scalar(double x) {
   v.re = {x};
   return v;
 }
-
-bool is_scalar(const value &v) { return v.re.size() == 1; }
 
 bool numeric(const value &v) {
   return v.cls != mx_class::logical && v.cls != mx_class::char_;
@@ -184,29 +168,31 @@ value make_sparse(value v) {
   return v;
 }
 
-// MATLAB takes a negative size as 0.
-std::size_t dimension(const value &v) {
+// MATLAB takes a negative size as 0. name is the function's, for messages.
+std::size_t dimension(const value &v, const std::string &name) {
   if (!is_scalar(v) || v.complex || v.cls == mx_class::char_)
-    fail("zeros takes real scalar sizes");
+    fail(name + " takes real scalar sizes");
   double x = v.re[0];
-  if (std::isnan(x) || x != std::floor(x)) fail("zeros takes integer sizes");
-  if (x > 0x1p53) fail("zeros: size too large");
+  if (std::isnan(x) || x != std::floor(x)) fail(name + " takes integer sizes");
+  if (x > 0x1p53) fail(name + ": size too large");
   return x < 0 ? 0 : static_cast<std::size_t>(x);
 }
 
-value make_zeros(const std::vector<value> &args) {
+// zeros(...) and ones(...): the sizes, then every element the fill.
+value make_filled(const std::string &name, const std::vector<value> &args,
+                  double fill) {
   value v;
   v.dims.clear();
-  for (const value &arg : args) v.dims.push_back(dimension(arg));
+  for (const value &arg : args) v.dims.push_back(dimension(arg, name));
   if (v.dims.empty()) v.dims = {1, 1};
   if (v.dims.size() == 1) v.dims.push_back(v.dims[0]);  // zeros(N) is N-by-N
   while (v.dims.size() > 2 && v.dims.back() == 1) v.dims.pop_back();
   std::size_t count = 1;
   for (std::size_t d : v.dims) {
-    if (d != 0 && count > SIZE_MAX / d) fail("zeros: size too large");
+    if (d != 0 && count > SIZE_MAX / d) fail(name + ": size too large");
     count *= d;
   }
-  v.re.assign(count, 0.0);
+  v.re.assign(count, fill);
   return v;
 }
 
@@ -231,7 +217,8 @@ double from_hex(const value &v) {
 }
 
 value called(const std::string &name, const std::vector<value> &args) {
-  if (name == "zeros") return make_zeros(args);
+  if (name == "zeros" || name == "ones")
+    return make_filled(name, args, name == "ones" ? 1.0 : 0.0);
   std::size_t wanted = name == "complex" ? 2 : 1;
   if (args.size() != wanted)
     fail(name + " takes " + std::to_string(wanted) + " argument" +
@@ -245,9 +232,30 @@ value called(const std::string &name, const std::vector<value> &args) {
 
 bool is_function(const std::string &name) {
   mx_class cls;
-  return name == "zeros" || name == "complex" || name == "sparse" ||
-         class_named(name, cls);
+  return name == "zeros" || name == "ones" || name == "complex" ||
+         name == "sparse" || class_named(name, cls);
 }
+
+// ---- signs (products and ranges are in literal_arith.cpp)
+
+// A sign's operand: real, as Octave makes a complex result whose imaginary
+// parts are all zero real; char and logical become double.
+value sign_operand(value v) {
+  if (v.complex) fail("a sign takes real values: write complex(-RE, -IM)");
+  if (!numeric(v)) v.cls = mx_class::double_;
+  return v;
+}
+
+// MATLAB's -X: every sign bit flips, NaN's included; integers saturate
+// (-int8(-128) is 127).
+value negative(const value &x) {
+  value v = sign_operand(x);
+  for (double &e : v.re) e = negated(e);
+  return convert(v, v.cls);
+}
+
+// MATLAB's +X.
+value positive(const value &x) { return sign_operand(x); }
 
 // ---- the parser
 
@@ -260,13 +268,39 @@ bool is_letter(char c) {
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool is_hex(char c) { return hex_digit(c) >= 0; }
 
-// Rows of a bracket literal, each a list of elements.
-value assembled(const std::vector<std::vector<double>> &rows) {
+// A row of a bracket literal: its elements, and whether a value went into
+// it (an empty range gives a row of none, and no value a row to drop).
+struct bracket_row {
+  std::vector<double> elements;
+  bool filled = false;
+};
+
+// An element of [...]: a scalar or a row (a range among them) adds its
+// elements to the row, [] none.
+void append(bracket_row &row, const value &v) {
+  bool none = v.dims == std::vector<std::size_t>{0, 0};
+  bool is_row = v.dims.size() == 2 && v.dims[0] == 1;
+  if (!real_double(v) || !(none || is_row))
+    fail("an element of [...] is a real double scalar or row");
+  if (none) return;
+  row.filled = true;
+  row.elements.insert(row.elements.end(), v.re.begin(), v.re.end());
+}
+
+// MATLAB drops the rows without a value, and the empty rows beside
+// nonempty ones: [1:0; 1:0] is 2-by-0, [1:0; 4] is 4.
+value assembled(const std::vector<bracket_row> &rows) {
   std::vector<const std::vector<double> *> kept;
-  for (const auto &row : rows)
-    if (!row.empty()) kept.push_back(&row);  // MATLAB drops empty rows
+  std::size_t empty_rows = 0;
+  for (const bracket_row &row : rows) {
+    if (!row.elements.empty()) kept.push_back(&row.elements);
+    if (row.elements.empty() && row.filled) empty_rows++;
+  }
   value v;
-  if (kept.empty()) return v;
+  if (kept.empty()) {
+    if (empty_rows != 0) v.dims = {empty_rows, 0};
+    return v;
+  }
   std::size_t m = kept.size(), n = kept[0]->size();
   for (const auto *row : kept)
     if (row->size() != n) fail("the rows differ in length");
@@ -277,6 +311,13 @@ value assembled(const std::vector<std::vector<double>> &rows) {
   return v;
 }
 
+// The forms, for the errors where the text is no literal at all.
+const char literal_forms[] =
+    "literals are numbers (22, -3.5, 0x1p-22, Inf, NaN), [1 2; 3 4], a:b, "
+    "a:s:b, 'text', hex2num('3ff'), zeros(M,N), ones(M,N), double(X), "
+    "int8(X) and the other class functions, complex(RE,IM), sparse(X), and "
+    "-X, S*X, X*S, X/S of them";
+
 class parser {
  public:
   parser(const std::string &text, const function_calls *calls)
@@ -285,7 +326,7 @@ class parser {
   value whole() {
     value v = literal();
     skip_blanks();
-    if (pos_ != text_.size()) fail_here("unexpected text");
+    if (pos_ != text_.size()) not_a_literal("unexpected text");
     return v;
   }
 
@@ -301,6 +342,15 @@ class parser {
 
   [[noreturn]] void fail_here(const std::string &what) const {
     fail(what + " at column " + std::to_string(pos_ + 1));
+  }
+
+  // The error where the text is no literal, with the forms there are.
+  [[noreturn]] void not_a_literal(const std::string &what) const {
+    std::string forms = literal_forms;
+    if (calls_)
+      for (std::size_t k = 0; k < calls_->names.size(); k++)
+        forms += (k == 0 ? ", and calls of " : ", ") + calls_->names[k];
+    fail(what + " at column " + std::to_string(pos_ + 1) + "; " + forms);
   }
 
   bool skip_blanks() {
@@ -326,18 +376,65 @@ class parser {
     return text_.substr(start, pos_ - start);
   }
 
+  // An infix operator, blanks before it allowed; in [...] blanks before
+  // anything else end the element.
+  bool eat_operator(char c) {
+    std::size_t start = pos_;
+    if (eat(c)) return true;
+    pos_ = start;
+    return false;
+  }
+
+  // A value: a:b, a:s:b or a product, ':' binding loosest as in MATLAB.
   value literal() {
-    skip_blanks();
-    if (peek() == '[') return matrix();
-    if (peek() == '\'') return chars();
-    if (is_letter(peek())) {
-      std::size_t start = pos_;
-      std::string name = identifier();
-      if (is_function(name)) return called(name, arguments());
-      if (callable(name)) return call_of(name, arguments());
-      pos_ = start;
+    value first = product();
+    if (!eat_operator(':')) return first;
+    value second = product();
+    if (!eat_operator(':')) return make_range(first, scalar(1), second);
+    value third = product();
+    return make_range(first, second, third);
+  }
+
+  // Signed values joined by * and /, left to right.
+  value product() {
+    value v = signed_value();
+    for (;;) {
+      char op = eat_operator('*') ? '*' : eat_operator('/') ? '/' : '\0';
+      if (op == '\0') return v;
+      value right = signed_value();
+      v = scaled(v, right, op);
     }
-    return scalar(element());
+  }
+
+  // A sign binds tighter than * and /, and only with no blank after it:
+  // [1 - 2] is refused, not read as [1, -2].
+  value signed_value() {
+    skip_blanks();
+    char sign = peek();
+    if (sign != '-' && sign != '+') return primary();
+    pos_++;
+    value v = primary();
+    return sign == '-' ? negative(v) : positive(v);
+  }
+
+  // A value with no sign or operator: [...], 'text', a named one or a number.
+  value primary() {
+    char c = peek();
+    if (c == '[') return matrix();
+    if (c == '\'') return chars();
+    if (is_letter(c)) return named_value();
+    if (is_digit(c) || c == '.') return scalar(number());
+    not_a_literal("expected a literal");
+  }
+
+  // A function's value, a call's output, or Inf, NaN or hex2num(...).
+  value named_value() {
+    std::size_t start = pos_;
+    std::string name = identifier();
+    if (is_function(name)) return called(name, arguments());
+    if (callable(name)) return call_of(name, arguments());
+    pos_ = start;
+    return scalar(named());
   }
 
   bool callable(const std::string &name) const {
@@ -366,11 +463,11 @@ class parser {
     return args;
   }
 
-  // Elements are taken apart by commas or blanks; a row ends at ';' or a
-  // line break.
+  // Elements are taken apart by commas or blanks (blanks before * / or :
+  // go on with an element, as in MATLAB); a row ends at ';' or a line break.
   value matrix() {
     pos_++;
-    std::vector<std::vector<double>> rows(1);
+    std::vector<bracket_row> rows(1);
     bool after_element = false;
     for (;;) {
       bool blank = skip_blanks();
@@ -385,7 +482,7 @@ class parser {
         continue;
       }
       if (after_element && !blank) fail_here("expected ',' or a blank");
-      rows.back().push_back(element());
+      append(rows.back(), literal());
       after_element = true;
     }
     return assembled(rows);
@@ -407,13 +504,6 @@ class parser {
     return v;
   }
 
-  double element() {
-    bool minus = peek() == '-';
-    if (minus || peek() == '+') pos_++;
-    double x = is_letter(peek()) ? named() : number();
-    return minus ? negated(x) : x;
-  }
-
   double named() {
     std::size_t start = pos_;
     std::string name = identifier();
@@ -425,7 +515,7 @@ class parser {
       return from_hex(args[0]);
     }
     pos_ = start;
-    fail_here("unknown name '" + name + "'");
+    not_a_literal("unknown name '" + name + "'");
   }
 
   // The token is checked here and converted by strtod, which rounds

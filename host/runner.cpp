@@ -59,10 +59,15 @@ const char help_text[] =
     "  --help          this text\n"
     "\n"
     "INPUTs are MATLAB literals: 22, -0, Inf, NaN, 0x1p-22, [1.5 0.25 0 0 0],\n"
-    "[1;2], hex2num('fff8000000000000'), 'text', zeros(1,1,5), single(X),\n"
-    "int8(X) ... uint64(X), logical(X), complex(RE, IM), sparse(X), and calls\n"
-    "of the three functions with one output, which run in the same build:\n"
-    "str2quorv('0.1', 22, 5), quorvsum(str2quorv('0.1', 22, 5), [0.25 0 0 0 0]).\n"
+    "[1;2], hex2num('fff8000000000000'), 'text', zeros(1,1,5), ones(1,5),\n"
+    "single(X), int8(X) ... uint64(X), logical(X), complex(RE, IM), sparse(X),\n"
+    "ranges 1:5 and 0:0.25:1, also in brackets ([0 1:3 5]), -X, and a value\n"
+    "times or divided by a scalar: [1:3]*0.5, 2*ones(1,5), [1 2 3]/4. A range\n"
+    "is taken when each of its elements comes out exact (MATLAB and Octave\n"
+    "compute inexact ones differently), up to 16777216 of them.\n"
+    "An input may call one of the three functions with one output, which runs\n"
+    "in the same build: str2quorv('0.1', 22, 5),\n"
+    "quorvsum(str2quorv('0.1', 22, 5), [0.25 0 0 0 0]).\n"
     "With --check-literals such calls are read, not made.\n";
 
 const char *const function_names[] = {"quorvsum", "quorv2str", "str2quorv"};

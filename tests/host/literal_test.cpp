@@ -1,11 +1,12 @@
 // The runner's MATLAB-style literals: class, size, flags and the exact bits
-// of every element, the text that is refused, and calls of the caller's
-// functions inside a literal.
+// of every element, the text that is refused and the messages that say why,
+// and calls of the caller's functions inside a literal.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "display.h"
@@ -26,6 +27,9 @@ struct full_case {
 
 const char zeros5[] =
     "0000000000000000 0000000000000000 0000000000000000 0000000000000000 0000000000000000";
+const char ones5[] =
+    "3ff0000000000000 3ff0000000000000 3ff0000000000000 3ff0000000000000 3ff0000000000000";
+const char one_to_3[] = "3ff0000000000000 4000000000000000 4008000000000000";
 
 const full_case full_cases[] = {
     // scalars
@@ -107,6 +111,92 @@ const full_case full_cases[] = {
     {"zeros(1, -2)", mx_class::double_, {1, 0}, ""},
     {"zeros()", mx_class::double_, {1, 1}, "0000000000000000"},
     {"single(zeros(1,2))", mx_class::single, {1, 2}, "00000000 00000000"},
+    // ones, as zeros
+    {"ones(1,5)", mx_class::double_, {1, 5}, ones5},
+    {"ones(1,1,5)", mx_class::double_, {1, 1, 5}, ones5},
+    {"ones(2)", mx_class::double_, {2, 2},
+     "3ff0000000000000 3ff0000000000000 3ff0000000000000 3ff0000000000000"},
+    {"ones(0, 3)", mx_class::double_, {0, 3}, ""},
+    {"ones(1, -2)", mx_class::double_, {1, 0}, ""},
+    {"ones()", mx_class::double_, {1, 1}, "3ff0000000000000"},
+    {"int8(ones(1,2))", mx_class::int8, {1, 2}, "01 01"},
+    // ranges: 1-by-N of a + k*s, where every sum is exact
+    {"1:3", mx_class::double_, {1, 3}, one_to_3},
+    {"1 : 3", mx_class::double_, {1, 3}, one_to_3},
+    {"1:2.5", mx_class::double_, {1, 2}, "3ff0000000000000 4000000000000000"},
+    {"1.5:4", mx_class::double_, {1, 3}, "3ff8000000000000 4004000000000000 400c000000000000"},
+    {"5:-2:1", mx_class::double_, {1, 3}, "4014000000000000 4008000000000000 3ff0000000000000"},
+    {"1 : 2 : 6", mx_class::double_, {1, 3}, "3ff0000000000000 4008000000000000 4014000000000000"},
+    {"-1:0x1p-1:1", mx_class::double_, {1, 5},
+     "bff0000000000000 bfe0000000000000 0000000000000000 3fe0000000000000 3ff0000000000000"},
+    {"0:-1:-2", mx_class::double_, {1, 3}, "0000000000000000 bff0000000000000 c000000000000000"},
+    {"-2:0", mx_class::double_, {1, 3}, "c000000000000000 bff0000000000000 0000000000000000"},
+    // 0.001 is no thousandth, but 2 and 3 times it are exact
+    {"0:0.001:0.003", mx_class::double_, {1, 4},
+     "0000000000000000 3f50624dd2f1a9fc 3f60624dd2f1a9fc 3f689374bc6a7efa"},
+    // the end 2^53 is an element, though 2^53 + 1 would round onto it
+    {"9007199254740990:9007199254740992", mx_class::double_, {1, 3},
+     "433ffffffffffffe 433fffffffffffff 4340000000000000"},
+    {"0x1p-1074:0x1p-1074:0x1p-1072", mx_class::double_, {1, 4},
+     "0000000000000001 0000000000000002 0000000000000003 0000000000000004"},
+    {"2*1:3", mx_class::double_, {1, 2}, "4000000000000000 4008000000000000"},  // ':' loosest
+    {"1:3*0.5", mx_class::double_, {1, 1}, "3ff0000000000000"},
+    {"1:0", mx_class::double_, {1, 0}, ""},
+    {"5:1", mx_class::double_, {1, 0}, ""},
+    {"1:0:5", mx_class::double_, {1, 0}, ""},
+    {"1:-0:5", mx_class::double_, {1, 0}, ""},
+    {"-0:-1", mx_class::double_, {1, 0}, ""},
+    {"1:-1:5", mx_class::double_, {1, 0}, ""},
+    // ranges and rows as elements of brackets; empty rows as MATLAB keeps them
+    {"[0 1:3 5]", mx_class::double_, {1, 5},
+     "0000000000000000 3ff0000000000000 4000000000000000 4008000000000000 4014000000000000"},
+    {"[1:3]", mx_class::double_, {1, 3}, one_to_3},
+    {"[1 :3]", mx_class::double_, {1, 3}, one_to_3},
+    {"[1: 3]", mx_class::double_, {1, 3}, one_to_3},
+    {"[2 -1:0]", mx_class::double_, {1, 3}, "4000000000000000 bff0000000000000 0000000000000000"},
+    {"[1:2; 3 4]", mx_class::double_, {2, 2},
+     "3ff0000000000000 4008000000000000 4000000000000000 4010000000000000"},
+    {"[[1 2] 3]", mx_class::double_, {1, 3}, one_to_3},
+    {"[zeros(1,2) -ones(1,1)]", mx_class::double_, {1, 3},
+     "0000000000000000 0000000000000000 bff0000000000000"},
+    {"[1:0 4]", mx_class::double_, {1, 1}, "4010000000000000"},
+    {"[1:0; 4]", mx_class::double_, {1, 1}, "4010000000000000"},
+    {"[1:0]", mx_class::double_, {1, 0}, ""},
+    {"[1:0, 1:0]", mx_class::double_, {1, 0}, ""},
+    {"[1:0; 1:0]", mx_class::double_, {2, 0}, ""},
+    {"[[] 1:0]", mx_class::double_, {1, 0}, ""},
+    {"[[]; []]", mx_class::double_, {0, 0}, ""},
+    // signs of any value: char and logical become double, integers saturate
+    {"-[1 -0]", mx_class::double_, {1, 2}, "bff0000000000000 0000000000000000"},
+    {"-zeros(1,2)", mx_class::double_, {1, 2}, "8000000000000000 8000000000000000"},
+    {"-[NaN Inf]", mx_class::double_, {1, 2}, "7ff8000000000000 fff0000000000000"},
+    {"+[1 2]", mx_class::double_, {1, 2}, "3ff0000000000000 4000000000000000"},
+    {"-'a'", mx_class::double_, {1, 1}, "c058400000000000"},
+    {"+'a'", mx_class::double_, {1, 1}, "4058400000000000"},
+    {"-logical(1)", mx_class::double_, {1, 1}, "bff0000000000000"},
+    {"-single(0.1)", mx_class::single, {1, 1}, "bdcccccd"},
+    {"-int8([-128 5])", mx_class::int8, {1, 2}, "7f fb"},
+    {"-uint8(5)", mx_class::uint8, {1, 1}, "00"},
+    {"-int64(-9223372036854775808)", mx_class::int64, {1, 1}, "7fffffffffffffff"},
+    // by a scalar: one IEEE double product or quotient an element
+    {"[1:3]*0.5", mx_class::double_, {1, 3}, "3fe0000000000000 3ff0000000000000 3ff8000000000000"},
+    {"0.5*[1 2 3]", mx_class::double_, {1, 3}, "3fe0000000000000 3ff0000000000000 3ff8000000000000"},
+    {"2*ones(1,2)", mx_class::double_, {1, 2}, "4000000000000000 4000000000000000"},
+    {"[1 2 3]/4", mx_class::double_, {1, 3}, "3fd0000000000000 3fe0000000000000 3fe8000000000000"},
+    {"[1:3]*0.1", mx_class::double_, {1, 3}, "3fb999999999999a 3fc999999999999a 3fd3333333333334"},
+    {"[1:3]/10", mx_class::double_, {1, 3}, "3fb999999999999a 3fc999999999999a 3fd3333333333333"},
+    {"1/3*3", mx_class::double_, {1, 1}, "3ff0000000000000"},  // left to right
+    {"2*-3", mx_class::double_, {1, 1}, "c018000000000000"},
+    {"-2 * 3", mx_class::double_, {1, 1}, "c018000000000000"},
+    {"[1 *2]", mx_class::double_, {1, 1}, "4000000000000000"},
+    {"[1 /2, 3]", mx_class::double_, {1, 2}, "3fe0000000000000 4008000000000000"},
+    {"[1e308 -1e308]*10", mx_class::double_, {1, 2}, "7ff0000000000000 fff0000000000000"},
+    {"[-1 2]*0", mx_class::double_, {1, 2}, "8000000000000000 0000000000000000"},
+    {"[5 -5]/Inf", mx_class::double_, {1, 2}, "0000000000000000 8000000000000000"},
+    {"[NaN 1]*2", mx_class::double_, {1, 2}, "fff8000000000000 4000000000000000"},
+    {"3*0x1p-1074/2", mx_class::double_, {1, 1}, "0000000000000002"},  // a tie, to even
+    {"zeros(1,0)*2", mx_class::double_, {1, 0}, ""},
+    {"[]/2", mx_class::double_, {0, 0}, ""},
 };
 
 // Test names show the text, control characters escaped.
@@ -149,6 +239,8 @@ const sparse_case sparse_cases[] = {
     {"sparse(complex([0 1 0], [2 0 0]))", mx_class::double_, {1, 3}, {0, 1}, {2, 0}},
     {"sparse(zeros(2,3))", mx_class::double_, {2, 3}, {}, {}},
     {"sparse([])", mx_class::double_, {0, 0}, {}, {}},
+    {"-sparse([0 2])", mx_class::double_, {1, 2}, {-2}, {}},
+    {"-sparse(logical([1 0]))", mx_class::double_, {1, 2}, {-1}, {}},
 };
 
 void PrintTo(const sparse_case &c, std::ostream *os) { *os << c.text; }
@@ -200,6 +292,9 @@ const char *const refused[] = {
     "logical([1 NaN])", "logical(complex(1, 1))", "logical('a')", "sparse(int8(1))",
     "sparse(zeros(2,2,2))", "single(sparse(1))", "zeros(1.5)", "zeros([1 2])",
     "zeros(NaN)", "zeros('a')", "zeros(1e300)",
+    // operators: MATLAB's blanks, one sign, no power, grouping or transpose
+    "[1 - 2]", "- 3", "+-1", "1:2:3:4", "[1:2:3:4]", "1:", ":3", "1 :", "*2", "2*", "2**3",
+    "[1 2]*", "(1:3)", "2^3", "[1:3]'", "1:2 3",
 };
 
 class refused_literal : public ::testing::TestWithParam<const char *> {};
@@ -209,6 +304,128 @@ TEST_P(refused_literal, IsALiteralError) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Literal, refused_literal, ::testing::ValuesIn(refused));
+
+// The messages of the refusals that say why: what() after "bad literal "TEXT": ".
+struct refusal_case {
+  const char *text;
+  const char *message;
+};
+
+const char range_rounded[] =
+    "the range's elements would be rounded, which MATLAB and Octave do differently: "
+    "write them out, as in [0.1 0.2 0.3]";
+const char range_too_long[] = "a range has at most 16777216 elements";
+const char range_zero[] =
+    "a range from or to -0: its zero's sign differs between MATLAB and Octave; "
+    "write the elements out";
+const char range_finite[] =
+    "a range takes finite endpoints and step: write NaN and Inf elements out";
+const char range_scalars[] = "a range takes real double scalars";
+const char bracket_element[] = "an element of [...] is a real double scalar or row";
+
+const refusal_case refusal_cases[] = {
+    // ranges whose elements MATLAB and Octave would not both give exactly
+    {"0:0.1:1", range_rounded},
+    {"1:1e-10:1.0000000003", range_rounded},
+    {"9007199254740992:9007199254740994", range_rounded},  // 2^53 + 1
+    {"0:1:2.9999999999999996", range_rounded},  // an end within their tolerance of 3
+    {"1:1.0000000000000002", range_rounded},
+    {"0:0.5:1.0000000000000002", range_rounded},
+    {"1e308:1e308", range_rounded},  // the first and last sum to Inf
+    {"1:1e15", range_too_long},
+    {"0:16777216", range_too_long},  // one past, by count rather than estimate
+    {"-0:2", range_zero},
+    {"2:-1:-0", range_zero},
+    {"-0:-0", range_zero},
+    {"1:Inf", range_finite},
+    {"1:Inf:3", range_finite},
+    {"NaN:3", range_finite},
+    {"1:NaN:3", range_finite},
+    {"[1 2]:3", range_scalars},
+    {"1:[]", range_scalars},
+    {"int8(1):3", range_scalars},
+    {"1:complex(2, 0)", range_scalars},
+    // products and quotients by a scalar only, of real full doubles
+    {"[1 2]*[3 4]", "* takes a scalar on one side: a matrix product is not taken"},
+    {"2/[1 2]", "/ takes a scalar divisor: a matrix division is not taken"},
+    {"[1 2]/[1 2]", "/ takes a scalar divisor: a matrix division is not taken"},
+    {"int8(2)*3", "* takes real, full double values"},
+    {"[1 2]/'a'", "/ takes real, full double values"},
+    {"sparse(1)*2", "* takes real, full double values"},
+    {"complex(1, 1)*2", "* takes real, full double values"},
+    {"NaN*[1 NaN]", "* of two NaNs: which NaN it keeps is not fixed"},
+    {"[NaN 1]/NaN", "/ of two NaNs: which NaN it keeps is not fixed"},
+    // elements of brackets
+    {"[zeros(2) 1]", bracket_element},
+    {"[[1;2] 3]", bracket_element},
+    {"['a' 1]", bracket_element},
+    {"[int8(1) 2]", bracket_element},
+    {"[complex(1, 1)]", bracket_element},
+    {"[sparse(1)]", bracket_element},
+    {"[1:3; 1:2]", "the rows differ in length"},
+    // signs of real values
+    {"-complex(1, 2)", "a sign takes real values: write complex(-RE, -IM)"},
+    {"+complex(1, 0)", "a sign takes real values: write complex(-RE, -IM)"},
+    // ones, as zeros
+    {"ones(1.5)", "ones takes integer sizes"},
+    {"ones([1 2])", "ones takes real scalar sizes"},
+    {"ones(1e300)", "ones: size too large"},
+};
+
+void PrintTo(const refusal_case &c, std::ostream *os) { *os << c.text; }
+
+class refusal : public ::testing::TestWithParam<refusal_case> {};
+
+TEST_P(refusal, SaysWhy) {
+  const refusal_case &c = GetParam();
+  try {
+    parse_literal(c.text);
+    FAIL() << "no error";
+  } catch (const tools::literal_error &e) {
+    EXPECT_EQ(e.what(), "bad literal \"" + std::string(c.text) + "\": " + c.message);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Literal, refusal, ::testing::ValuesIn(refusal_cases));
+
+TEST(LiteralRange, HoldsUpTo2To24Elements) {
+  tools::array_ptr a = parse_literal("1:16777216");
+  ASSERT_EQ(host::dims_of(a.get()), (std::vector<std::size_t>{1, 16777216}));
+  const double *x = static_cast<const double *>(host::real_data(a.get()));
+  EXPECT_EQ(x[0], 1);
+  EXPECT_EQ(x[16777215], 16777216);
+}
+
+// Text that is no literal at all gets the forms there are, the caller's
+// functions among them.
+TEST(LiteralError, ListsTheFormsWhereTheTextIsNoLiteral) {
+  const std::string forms =
+      "literals are numbers (22, -3.5, 0x1p-22, Inf, NaN), [1 2; 3 4], a:b, a:s:b, 'text', "
+      "hex2num('3ff'), zeros(M,N), ones(M,N), double(X), int8(X) and the other class "
+      "functions, complex(RE,IM), sparse(X), and -X, S*X, X*S, X/S of them";
+  const std::pair<const char *, const char *> cases[] = {
+      {"pi", "unknown name 'pi' at column 1"},
+      {"(1:3)", "expected a literal at column 1"},
+      {"[1 - 2]", "expected a literal at column 5"},
+      {"1 2", "unexpected text at column 3"},
+  };
+  for (const auto &c : cases) {
+    std::string start = "bad literal \"" + std::string(c.first) + "\": " + c.second + "; ";
+    try {
+      parse_literal(c.first);
+      ADD_FAILURE() << c.first << ": no error";
+    } catch (const tools::literal_error &e) {
+      EXPECT_EQ(e.what(), start + forms);
+    }
+    tools::function_calls calls{{"twice", "text"}, nullptr};
+    try {
+      parse_literal(c.first, calls);
+      ADD_FAILURE() << c.first << ": no error";
+    } catch (const tools::literal_error &e) {
+      EXPECT_EQ(e.what(), start + forms + ", and calls of twice, text");
+    }
+  }
+}
 
 TEST(LiteralError, NamesTheTextAndTheColumn) {
   try {
@@ -259,6 +476,9 @@ TEST(LiteralCall, TheOutputIsAValueLikeAnyOther) {
        {"twice(1 1)", "twice(3 1)"}},
       {"text()", mx_class::char_, {1, 2}, "0061 0062", {"text(0)"}},
       {"hex2num(text())", mx_class::double_, {1, 1}, "ab00000000000000", {"text(0)"}},
+      {"[twice(1) 3]*2", mx_class::double_, {1, 2}, "4010000000000000 4018000000000000", {"twice(1 1)"}},
+      {"twice(1):twice(2)", mx_class::double_, {1, 3}, "4000000000000000 4008000000000000 4010000000000000",
+       {"twice(1 1)", "twice(2 1)"}},
   };
   for (const call_case &c : cases) {
     call_log log;

@@ -433,6 +433,11 @@ const function_case function_cases[] = {
      "'0.1x' is not a decimal number\n"},
     {"a call read, not made", {"--check-literals", "str2quorv('0.1x', 22, 5)"}, 0, "", ""},
     {"a bad literal in a call", {"--check-literals", "str2quorv('0.1', 22, 5"}, 2, "", nullptr},
+    {"ranges, ones, signs and products read", {"--check-literals", "1:5", "[0 1:3 5]", "[1:3]*0.5",
+                                                 "2*ones(1,5)", "-[1 2]", "[1 2 3]/4"}, 0, "", ""},
+    {"a range that would be rounded", {"--check-literals", "0:0.1:1"}, 2, "", nullptr},
+    {"operands of ranges and products", {"[3 2]/4", "-[1:2]*0.125", "4", "2"}, 0,
+     "r =\n\n   0.6250   0.2500        0        0\n\n", ""},
     {"unknown function", {"--function", "quorvprod", "1"}, 2, "", nullptr},
 };
 
