@@ -334,6 +334,8 @@ class parser {
   const std::string &text_;
   const function_calls *calls_;  // null: no calls beyond the fixed ones
   std::size_t pos_ = 0;
+  int depth_ = 0;  // primary() calls under way
+  static constexpr int max_depth = 200;
 
   // '\0' stands for the end: no command-line argument holds one.
   char peek(std::size_t ahead = 0) const {
@@ -417,8 +419,18 @@ class parser {
     return sign == '-' ? negative(v) : positive(v);
   }
 
-  // A value with no sign or operator: [...], 'text', a named one or a number.
+  // A value with no sign or operator, nested at most max_depth deep, so
+  // that no text can run the parser out of stack.
   value primary() {
+    if (++depth_ > max_depth)
+      fail_here("nested more than " + std::to_string(max_depth) + " levels deep");
+    value v = unnested();
+    depth_--;
+    return v;
+  }
+
+  // [...], 'text', a named one or a number.
+  value unnested() {
     char c = peek();
     if (c == '[') return matrix();
     if (c == '\'') return chars();

@@ -396,6 +396,25 @@ TEST(LiteralRange, HoldsUpTo2To24Elements) {
   EXPECT_EQ(x[16777215], 16777216);
 }
 
+// Nesting is bounded, so that no text runs the parser out of stack: 200
+// levels are taken, one more is refused.
+TEST(LiteralNesting, StopsAt200Levels) {
+  const auto nested = [](int depth) {
+    return std::string(depth - 1, '[') + "1" + std::string(depth - 1, ']');
+  };
+  tools::array_ptr a = parse_literal(nested(200));
+  EXPECT_EQ(host::dims_of(a.get()), (std::vector<std::size_t>{1, 1}));
+  try {
+    parse_literal(nested(201) + "," + std::string(100000, '['));
+    FAIL() << "no error";
+  } catch (const tools::literal_error &e) {
+    EXPECT_NE(std::string(e.what()).find("nested more than 200 levels deep at column 201"),
+              std::string::npos)
+        << e.what();
+  }
+  EXPECT_THROW(parse_literal(std::string(100000, '[')), tools::literal_error);
+}
+
 // Text that is no literal at all gets the forms there are, the caller's
 // functions among them.
 TEST(LiteralError, ListsTheFormsWhereTheTextIsNoLiteral) {
