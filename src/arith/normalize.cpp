@@ -31,16 +31,25 @@ bool any_nonfinite(const double *v, int n) {
 }
 
 // What a raw sum of n segments with one that is not finite comes to, as
-// IEEE addition of its segments would have it: its first NaN; with no NaN
-// but both infinities, the NaN that Inf - Inf gives; else its infinity.
-double nonfinite_sum(const double *v, int n) {
-  int positive = -1, negative = -1;
-  for (int i = 0; i < n; i++) {
-    if (std::isnan(v[i])) return v[i];
-    if (std::isinf(v[i])) (v[i] > 0 ? positive : negative) = i;
+// IEEE addition of its segments would have it, as bits: its first NaN,
+// exactly as it stands; with no NaN but both infinities, the NaN that
+// Inf - Inf gives; else its infinity. Bits, because a 32-bit x86 build may
+// pass a double through the x87 unit, which would quiet a signalling NaN.
+std::uint64_t nonfinite_sum(const double *v, int n) {
+  int positive = -1, negative = -1, nan = -1;
+  for (int i = 0; i < n && nan < 0; i++) {
+    if (std::isnan(v[i])) nan = i;
+    else if (std::isinf(v[i])) (v[i] > 0 ? positive : negative) = i;
   }
-  if (positive >= 0 && negative >= 0) return v[positive] + v[negative];
-  return positive >= 0 ? v[positive] : v[negative];
+  std::uint64_t bits;
+  if (nan >= 0) {
+    std::memcpy(&bits, &v[nan], sizeof bits);
+  } else {
+    const double sum = positive >= 0 && negative >= 0 ? v[positive] + v[negative]
+                                                      : v[positive >= 0 ? positive : negative];
+    std::memcpy(&bits, &sum, sizeof bits);
+  }
+  return bits;
 }
 
 // The result of a sum whose segments all compare equal to zero: n + 1 zeros.
@@ -83,7 +92,7 @@ template <class T>
 void normalize(const T &t, double *values, int count, int mant_length, vector_path path) {
   path = t.path_for(path);
   const bool finite = !any_nonfinite(values, count);
-  const double special = finite ? 0.0 : nonfinite_sum(values, count);
+  const std::uint64_t special = finite ? 0 : nonfinite_sum(values, count);
   double *w = T::lists ? static_cast<double *>(zeroed_block(count, sizeof(double))) : values;
   if (all_zero(values, count) || !strip_leading_zeros(t, values, count, mant_length, false)) {
     zero_result(t, values, count);
@@ -97,7 +106,7 @@ void normalize(const T &t, double *values, int count, int mant_length, vector_pa
       carry_propagation(t, w, count, mant_length, values, path);
   }
   if (!finite) {
-    values[0] = special;
+    std::memcpy(&values[0], &special, sizeof special);
     for (int i = 1; i <= count; i++) values[i] = 0.0;
   }
   if (T::lists) mxFree(w);
