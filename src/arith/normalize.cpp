@@ -6,28 +6,15 @@
 #include "arith/quorvin.h"
 #include "arith/split_double.h"
 #include "arith/tracer.h"
+#include "arith/vector_path.h"
 #include "gateway/shared/block_size.h"
 
 namespace {
-
-const std::uint64_t exponent_field = std::uint64_t{0x7ff} << 52;
 
 bool all_zero(const double *v, int n) {
   for (int i = 0; i < n; i++)
     if (v[i] != 0.0) return false;
   return true;
-}
-
-// Whether any of the n segments of v is an infinity or a NaN: every
-// segment is looked at, with no early exit, so the loop runs on vectors.
-bool any_nonfinite(const double *v, int n) {
-  std::uint64_t found = 0;
-  for (int i = 0; i < n; i++) {
-    std::uint64_t bits;
-    std::memcpy(&bits, &v[i], sizeof bits);
-    found |= static_cast<std::uint64_t>((bits & exponent_field) == exponent_field);
-  }
-  return found != 0;
 }
 
 // What a raw sum of n segments with one that is not finite comes to, as
@@ -91,7 +78,7 @@ void work_vector(const silent_tracer &, double *v, int n, int sign, int mant_len
 template <class T>
 void normalize(const T &t, double *values, int count, int mant_length, vector_path path) {
   path = t.path_for(path);
-  const bool finite = !any_nonfinite(values, count);
+  const bool finite = !any_nonfinite(path, values, count);
   const std::uint64_t special = finite ? 0 : nonfinite_sum(values, count);
   double *w = T::lists ? static_cast<double *>(zeroed_block(count, sizeof(double))) : values;
   if (all_zero(values, count) || !strip_leading_zeros(t, values, count, mant_length, false)) {

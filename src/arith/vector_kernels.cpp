@@ -87,6 +87,19 @@ QV_AVX2 int next_unsettled_avx2(const double *v, int f, int sign) {
   return next_unsettled(vector_path::scalar, v, f, sign);
 }
 
+// Four segments at a time, with no early exit but once a vector: a lane
+// is not finite where its magnitude is not below infinity (NaN included).
+QV_AVX2 bool any_nonfinite_avx2(const double *v, int n) {
+  const __m256d magnitude = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7fffffffffffffff));
+  const __m256d inf = _mm256_set1_pd(INFINITY);
+  int i = 0;
+  for (; i + 4 <= n; i += 4) {
+    const __m256d x = _mm256_and_pd(_mm256_loadu_pd(v + i), magnitude);
+    if (_mm256_movemask_pd(_mm256_cmp_pd(x, inf, _CMP_NLT_UQ)) != 0) return true;
+  }
+  return any_nonfinite(vector_path::scalar, v + i, n - i);
+}
+
 #else
 
 // Without AVX2 the path is always scalar; these are its forms all the same.
@@ -98,6 +111,9 @@ void scale_segments_avx2(double *r, const double *w, int count, int top, double 
 }
 int next_unsettled_avx2(const double *v, int f, int sign) {
   return next_unsettled(vector_path::scalar, v, f, sign);
+}
+bool any_nonfinite_avx2(const double *v, int n) {
+  return any_nonfinite(vector_path::scalar, v, n);
 }
 
 #endif

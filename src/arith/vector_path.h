@@ -8,6 +8,8 @@
 #ifndef QUORVSUM_VECTOR_PATH_H
 #define QUORVSUM_VECTOR_PATH_H
 
+#include <cmath>
+
 #include "arith/nan_order.h"
 #include "arith/normalize_steps.h"
 #include "arith/pow2.h"
@@ -22,6 +24,7 @@ enum { min_vector_count = 16 };
 void sum_segments_avx2(double *buf, const double *x, const double *y, double p, int count);
 void scale_segments_avx2(double *r, const double *w, int count, int top, double up);
 int next_unsettled_avx2(const double *v, int f, int sign);
+bool any_nonfinite_avx2(const double *v, int n);
 
 // buf[k] = x[k] + y[k] * p for k < count, p a power of two that is a
 // double, keeping x's NaN when both are NaN; a null x or y stands for +0.0
@@ -59,6 +62,14 @@ static inline int next_unsettled(vector_path path, const double *v, int f, int s
   if (path == vector_path::avx2 && f >= min_vector_count) return next_unsettled_avx2(v, f, sign);
   while (f >= 1 && settled_step(v, f, sign)) f--;
   return f < 1 ? 0 : f;
+}
+
+// Whether any of the n segments of v is an infinity or a NaN.
+static inline bool any_nonfinite(vector_path path, const double *v, int n) {
+  if (path == vector_path::avx2 && n >= min_vector_count) return any_nonfinite_avx2(v, n);
+  for (int i = 0; i < n; i++)
+    if (!std::isfinite(v[i])) return true;
+  return false;
 }
 
 #endif

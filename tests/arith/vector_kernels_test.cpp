@@ -102,4 +102,18 @@ TEST_F(VectorKernels, NextUnsettledStepEqualsTheScalarSearch) {
   }
 }
 
+// Infinities and NaNs anywhere, alone or several, among finite segments.
+TEST_F(VectorKernels, NonfiniteSearchEqualsTheScalarOne) {
+  const double specials[] = {INFINITY, -INFINITY, std::nan(""), -std::nan("")};
+  for (int round = 0; round < 5000; round++) {
+    const int n = static_cast<int>(src.rng() % 40);
+    vec v(static_cast<std::size_t>(n));
+    for (double &x : v)
+      x = src.rng() % 16 ? std::ldexp(1.0, static_cast<int>(src.rng() % 2000) - 1000)
+                         : specials[src.rng() % 4];
+    ASSERT_EQ(any_nonfinite_avx2(v.data(), n), any_nonfinite(vector_path::scalar, v.data(), n))
+        << bits_of(v);
+  }
+}
+
 }  // namespace
