@@ -46,11 +46,15 @@ if ! cmp -s <(./quorvsum "$a" "$b" 22 5 3 --nargout 2 2>&1) <(./quorvsum --octav
   failures=$((failures + 1))
 fi
 # A call builds only what it loads: in a folder of its own, a 64-bit call
-# leaves one plug-in, and none of the 32-bit tree.
-QUORVSUM_RUN_DIR="$work/run" ./quorvsum --variant mexw64 "[1.5 0.25]" "[0.75 0]" 4 2 > /dev/null 2>&1
+# leaves the plug-ins of its function and of the function its literal calls,
+# and none of the 32-bit tree.
+QUORVSUM_RUN_DIR="$work/run" ./quorvsum --variant mexw64 --function quorv2str \
+  "quorvsum([1.5 0.25], [0.75 0], 4, 2)" 4 > "$work/out" 2>&1
 built=$(cd "$work/run" && find . -name '*.so' -path '*plugins*' | sort | tr '\n' ' ')
-if [ "$built" != "./plugins/mexw64/quorvsum.so " ]; then
-  echo "main command: one call built more than it loads: $built"
+if [ "$built" != "./plugins/mexw64/quorv2str.so ./plugins/mexw64/quorvsum.so " ] ||
+   ! grep -q "^s = 2.265625$" "$work/out"; then
+  echo "main command: one call built other than it loads: $built"
+  head -c 600 "$work/out" | sed 's/^/  /'
   failures=$((failures + 1))
 fi
 [ $failures -eq 0 ] && echo "main command: all as expected"
