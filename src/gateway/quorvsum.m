@@ -32,6 +32,9 @@
 %        2N when a and b overlap, and N+q+1 when their leading segments
 %        lie q >= N segments apart.
 %     n  numel(r), as a double scalar.
+%   A raw sum with an infinity or a NaN gives [q 0 ... 0]: q its first NaN,
+%   the NaN of Inf - Inf, or its infinity. A sum beyond the largest double
+%   gives [Inf 0 ... 0] or [-Inf 0 ... 0].
 %
 %   Display levels
 %     0 or below  silent.
@@ -112,6 +115,13 @@
 %! assert (! isempty (regexp (trace, "ans =")));
 %!test
 %! assert (isempty (evalc ("r = quorvsum ([1.5 0.25], [0.75 0], 4, 2, 0);")));
+
+% The whole double range, and sums that are not finite.
+%!test
+%! assert (num2hex (quorvsum (1e308, 0, 22, 1)), ["7fe1ccf380000000"; "7fa7af2280000000"]);
+%! assert (quorvsum ([Inf 0], [1 0], 22, 2), [Inf 0 0 0]);
+%! assert (quorvsum (realmax, realmax, 22, 1), [Inf 0]);
+%! assert (num2hex (quorvsum ([Inf 0], [-Inf 0], 22, 2)(1)), "fff8000000000000");
 
 % Each argument error (elem_count above 1073741823 needs an operand of 2^30
 % segments, 8 GiB, and is left out). Operands shorter than elem_count, a
