@@ -23,11 +23,20 @@ endif()
 
 include(ExternalProject)
 set(QUORVSUM_I386_DIR ${CMAKE_BINARY_DIR}/i386)
+set(quorvsum_i386_toolchain ${PROJECT_SOURCE_DIR}/build/cmake/toolchain-i386.cmake)
+# A tree configured with another toolchain file (one that moved, say) keeps
+# its path in the cache: it starts afresh, configure step and all.
+if(EXISTS ${QUORVSUM_I386_DIR}/CMakeCache.txt)
+  file(STRINGS ${QUORVSUM_I386_DIR}/CMakeCache.txt quorvsum_i386_cached REGEX "^CMAKE_TOOLCHAIN_FILE:")
+  if(NOT quorvsum_i386_cached STREQUAL "CMAKE_TOOLCHAIN_FILE:FILEPATH=${quorvsum_i386_toolchain}")
+    file(REMOVE_RECURSE ${QUORVSUM_I386_DIR} ${CMAKE_BINARY_DIR}/quorvsum_i386-prefix)
+  endif()
+endif()
 ExternalProject_Add(quorvsum_i386
   SOURCE_DIR ${PROJECT_SOURCE_DIR}
   BINARY_DIR ${QUORVSUM_I386_DIR}
   CMAKE_ARGS
-    -DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/build/cmake/toolchain-i386.cmake
+    -DCMAKE_TOOLCHAIN_FILE=${quorvsum_i386_toolchain}
     -DCMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE}
     -DQUORVSUM_TESTS=${QUORVSUM_TESTS}
     -DQUORVSUM_SANITIZE=${QUORVSUM_SANITIZE}
