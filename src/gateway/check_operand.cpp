@@ -1,5 +1,3 @@
-#include <cstdio>
-
 #include "gateway/quorvsum_gateway.h"
 #include "gateway/shared/block_size.h"
 
@@ -15,10 +13,8 @@ static bool is_quorvin(const mxArray *a, const input_view &view, int count) {
 
 // The refusal of an elem_count above max_elem_count.
 static bool refuse_elem_count() {
-  static char message[64];
-  std::snprintf(message, sizeof message, "Input[3] (elem_count) must be at most %d",
-                static_cast<int>(max_elem_count));
-  return refuse(message);
+  return refuse_formatted("Input[3] (elem_count) must be at most %d",
+                          static_cast<int>(max_elem_count));
 }
 
 // Operand a must hold its segments densely, and b at least elem_count of

@@ -1,5 +1,4 @@
 #include <cmath>
-#include <cstdio>
 
 #include "gateway/shared/block_size.h"
 #include "gateway/decimal_settings.h"
@@ -13,10 +12,7 @@ static bool is_full_real(const mxArray *input, input_view *view) {
 
 // The refusal of a setting outside 1 to most.
 static bool refuse_count(const char *name, int most, const char *note) {
-  static char message[160];
-  std::snprintf(message, sizeof message, "%s must be a whole number from 1 to %d%s", name, most,
-                note);
-  return refuse(message);
+  return refuse_formatted("%s must be a whole number from 1 to %d%s", name, most, note);
 }
 
 bool read_count(const mxArray *input, const char *name, int most, const char *note, int *value) {

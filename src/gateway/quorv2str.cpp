@@ -26,21 +26,16 @@ static void set_text(mxArray *plhs[], char *text) {
 
 // The refusal of a vector longer than the conversions take.
 static void refuse_length() {
-  static char message[64];
-  snprintf(message, sizeof message, "q must have at most %d elements",
-           static_cast<int>(max_segments));
-  mexErrMsgTxt(message);
+  refuse_formatted("q must have at most %d elements", static_cast<int>(max_segments));
 }
 
 // The error of a conversion that did not end in a text.
 static void refuse_conversion(conversion done, long long length) {
   if (done == out_of_memory) return mexErrMsgTxt(out_of_memory_message);
-  static char message[160];
-  snprintf(message, sizeof message,
-           "The exact value has at least %lld characters, more than %d; pass "
-           "digits for a rounded form",
-           length, static_cast<int>(max_text));
-  mexErrMsgTxt(message);
+  refuse_formatted(
+      "The exact value has at least %lld characters, more than %d; pass digits for a rounded "
+      "form",
+      length, static_cast<int>(max_text));
 }
 
 void quorv2str_function(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {

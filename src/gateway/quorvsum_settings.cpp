@@ -1,5 +1,4 @@
 #include <climits>
-#include <cstdio>
 
 #include "gateway/quorvsum_gateway.h"
 #include "gateway/shared/block_size.h"
@@ -28,9 +27,6 @@ int read_setting(const mxArray *input, int position) {
 bool check_mant_length(int mant_length) {
   // Rows of the raw sum's picture are twice mant_length wide.
   if (mant_length >= 1 && mant_length <= max_mant_length) return true;
-  static char message[80];
-  std::snprintf(message, sizeof message,
-                "Input[2] (mant_length) must be a whole number from 1 to %d",
-                static_cast<int>(max_mant_length));
-  return refuse(message);
+  return refuse_formatted("Input[2] (mant_length) must be a whole number from 1 to %d",
+                          static_cast<int>(max_mant_length));
 }

@@ -54,7 +54,6 @@ static int take_char(const mxChar *units, size_t count, size_t *i, char *out) {
 // The refusal of text that is no number: its first 40 characters, a NUL
 // shown as \0, and "..." when more follow.
 static void refuse_text(const mxArray *input) {
-  static char message[256];
   char quote[40 * 4 + 1];
   const mxChar *units = mxGetChars(input);
   const size_t count = units ? mxGetM(input) * mxGetN(input) : 0;
@@ -69,9 +68,7 @@ static void refuse_text(const mxArray *input) {
     }
   }
   quote[bytes] = '\0';
-  snprintf(message, sizeof message, "'%s%s' is not a decimal number", quote,
-           i < count ? "..." : "");
-  mexErrMsgTxt(message);
+  refuse_formatted("'%s%s' is not a decimal number", quote, i < count ? "..." : "");
 }
 
 void str2quorv_function(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {

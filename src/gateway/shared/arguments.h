@@ -17,4 +17,15 @@ input_view view_of(const mxArray *input);
 // the check that called it, for hosts whose error call returns.
 bool refuse(const char *message);
 
+#if defined(__GNUC__)
+#define QV_PRINTF_FORMAT __attribute__((format(printf, 1, 2)))
+#else
+#define QV_PRINTF_FORMAT
+#endif
+
+// The same with the message written by printf's format from the values
+// given, into a block of its own that outlives the call: the error call
+// may not return, so nothing may be left to free.
+bool refuse_formatted(const char *format, ...) QV_PRINTF_FORMAT;
+
 #endif
