@@ -11,47 +11,52 @@ static const char usage_message[] =
     "4--> the number of the elemnets in the Quorvins. (default value is 5)\n\t optional 5--> "
     "display";
 
+// Output 1 and its data, where the stages work.
+struct output_one {
+  mxArray *matrix;
+  double *sum;
+};
+
 // Output 1, made as soon as raw addition knows the sum's length from the
 // operands' zero tests and leading exponents: the stages work in its data, a
 // block of the host's that the matrix takes over, so nothing is copied.
 // The zeros the matrix was made with are released first, as nothing else
 // would release them.
 static double *output_storage(void *out, int len) {
-  mxArray *matrix = mxCreateDoubleMatrix(1, len + 1, mxREAL);
-  mxFree(mxGetPr(matrix));
-  double *sum = static_cast<double *>(zeroed_block(static_cast<size_t>(len) + 1, sizeof(double)));
-  mxSetPr(matrix, sum);
-  *static_cast<mxArray **>(out) = matrix;
-  return sum;
+  output_one *o = static_cast<output_one *>(out);
+  o->matrix = mxCreateDoubleMatrix(1, len + 1, mxREAL);
+  mxFree(mxGetPr(o->matrix));
+  o->sum = static_cast<double *>(zeroed_block(static_cast<size_t>(len) + 1, sizeof(double)));
+  mxSetPr(o->matrix, o->sum);
+  return o->sum;
 }
 
 // A call that lists nothing: the stages alone, on the fastest path.
 static mxArray *silent_sum(const double *a, const double *b, int *result_len, int mant_length) {
-  mxArray *out = nullptr;
+  output_one out{};
   const silent_tracer t;
   *result_len = raw_add(t, a, b, *result_len, mant_length, {output_storage, &out});
-  normalize(t, mxGetPr(out), *result_len, mant_length);
-  return out;
+  normalize(t, out.sum, *result_len, mant_length);
+  return out.matrix;
 }
 
 // A listed call: the stages with their banners and pictures.
 static mxArray *listed_sum(const double *a, const double *b, int *result_len, int mant_length,
                            int elem_count, int display) {
-  mxArray *out = nullptr;
+  output_one out{};
   const listed_tracer t{display};
   mexPrintf("first:\n");
   show_segments(t, a, elem_count, mant_length, mant_length);
   mexPrintf("second:\n");
   show_segments(t, b, elem_count, mant_length, mant_length);
   *result_len = raw_add(t, a, b, *result_len, mant_length, {output_storage, &out});
-  double *sum = mxGetPr(out);
   mexPrintf("after raw addition:\n");
-  show_segments(t, sum, *result_len, 2 * mant_length, mant_length);
+  show_segments(t, out.sum, *result_len, 2 * mant_length, mant_length);
   mexPrintf("normalizing:\n");
-  normalize(t, sum, *result_len, mant_length);
+  normalize(t, out.sum, *result_len, mant_length);
   mexPrintf("after normalization:\n");
-  show_segments(t, sum, *result_len + 1, mant_length, mant_length);
-  return out;
+  show_segments(t, out.sum, *result_len + 1, mant_length, mant_length);
+  return out.matrix;
 }
 
 void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
