@@ -38,8 +38,10 @@ const char help_text[] =
     "Calls quorvsum (or another function of the build) once with the INPUTs\n"
     "and shows its trace and outputs.\n"
     "\n"
-    "  --function F    the function to call: quorvsum (default), quorv2str or\n"
-    "                  str2quorv; its output shows as r, s or q\n"
+    "  --function F    the function to call: quorvsum (default), quorv2str,\n"
+    "                  str2quorv, or one of the arithmetic functions quorvround,\n"
+    "                  quorvadd, quorvsub, quorvmul, quorvdiv, quorvsqrt and\n"
+    "                  quorvcmp; its output shows as r, s, q, R or C\n"
     "  --nargout K     outputs requested, 0 to 3 (default 1)\n"
     "  --variant V     the build to call, one of " QV_VARIANT_LIST "\n"
     "                  (default mexw32)\n"
@@ -65,12 +67,14 @@ const char help_text[] =
     "times or divided by a scalar: [1:3]*0.5, 2*ones(1,5), [1 2 3]/4. A range\n"
     "is taken when each of its elements comes out exact (MATLAB and Octave\n"
     "compute inexact ones differently), up to 16777216 of them.\n"
-    "An input may call one of the three functions with one output, which runs\n"
+    "An input may call one of the functions with one output, which runs\n"
     "in the same build: str2quorv('0.1', 22, 5),\n"
     "quorvsum(str2quorv('0.1', 22, 5), [0.25 0 0 0 0]).\n"
     "With --check-literals such calls are read, not made.\n";
 
-const char *const function_names[] = {"quorvsum", "quorv2str", "str2quorv"};
+const char *const function_names[] = {"quorvsum",   "quorv2str", "str2quorv", "quorvround",
+                                      "quorvadd",   "quorvsub",  "quorvmul",  "quorvdiv",
+                                      "quorvsqrt",  "quorvcmp"};
 
 // What MATLAB says when a requested output slot is left empty.
 std::string unassigned_message(const std::string &function) {
@@ -109,8 +113,9 @@ int nargout_of(const std::string &text) {
 std::string function_of(const std::string &text) {
   for (const char *name : function_names)
     if (text == name) return text;
-  throw usage_error("--function takes quorvsum, quorv2str or str2quorv, not '" +
-                    text + "'");
+  std::string names;
+  for (const char *name : function_names) names += names.empty() ? name : std::string(", ") + name;
+  throw usage_error("--function takes one of " + names + ", not '" + text + "'");
 }
 
 std::string variant_of(const std::string &text) {
@@ -189,11 +194,16 @@ void write_out(std::FILE *stream, const std::string &text) {
   std::fwrite(text.data(), 1, text.size(), stream);
 }
 
-// r = quorvsum(...), s = quorv2str(...), q = str2quorv(...).
+// r = quorvsum(...), s = quorv2str(...), q = str2quorv(...), C = quorvcmp(...)
+// and R = each other arithmetic function's.
 std::string output_name(std::size_t slot, int nargout, const std::string &function) {
   if (slot == 0 && nargout == 0) return "ans";
-  if (slot == 0)
-    return function == "quorv2str" ? "s" : function == "str2quorv" ? "q" : "r";
+  if (slot == 0) {
+    if (function == "quorvsum") return "r";
+    if (function == "quorv2str") return "s";
+    if (function == "str2quorv") return "q";
+    return function == "quorvcmp" ? "C" : "R";
+  }
   if (slot == 1) return "n";
   return "out" + std::to_string(slot + 1);
 }

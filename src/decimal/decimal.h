@@ -36,6 +36,10 @@ void exact_sum(const term *terms, std::size_t lo, std::size_t hi, big_int *a, st
 // bits.
 std::size_t cluster_end(const term *terms, std::size_t from, std::size_t count);
 
+// The sign (-1, 0, 1) of the sum of terms[from, count): that of the first
+// cluster not summing to zero, which the clusters below cannot outweigh.
+int rest_sign(const term *terms, std::size_t from, std::size_t count);
+
 // The least k with 2^k >= n (0 for n <= 1): the sum of n terms below 2^t
 // lies below 2^(t + k).
 std::int64_t ceil_log2(std::size_t n);
@@ -96,6 +100,27 @@ bool parse_decimal(const char *text, std::size_t length, decimal_text *out);
 // out; out_of_memory leaves out as it was.
 conversion nearest_quorvin(const decimal_text &text, int mant_length, int elem_count,
                            double *out);
+
+// x * 2^z, plus less than 2^z when sticky: a value to round.
+struct scaled {
+  big_int x;
+  std::int64_t z = 0;
+  bool sticky = false;
+};
+
+// x / y for x, y > 0 as scaled, with at least bits + 2 bits in v->x: a
+// quotient, x's bits beyond what it needs dropped into sticky first.
+void scaled_quotient(const big_int &x, const big_int &y, std::int64_t bits, scaled *v);
+
+// The nearest Quorvin form of -v (negative) or v: rounded to
+// mant_length * elem_count bits below its leading bit, and no finer than
+// the gradual-underflow grid, ties to even; elem_count chunks of
+// mant_length bits at one scale, zero chunks +0, and +-Inf past the range.
+// Written to out[0], out[stride], ... Where v is sticky, 2^v.z must lie
+// below that grid. fill_form writes [first 0 ... 0] the same way.
+void nearest_form(const scaled &v, bool negative, int mant_length, int elem_count, double *out,
+                  std::size_t stride);
+void fill_form(double first, int elem_count, double *out, std::size_t stride);
 
 // width (at most 64) bits of x >= 0 from bit pos up.
 std::uint64_t bit_field(const big_int &x, std::uint64_t pos, int width);

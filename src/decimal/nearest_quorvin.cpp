@@ -1,12 +1,9 @@
-// The Quorvin number nearest to a decimal value: |v| rounded to L*N bits
-// below its leading bit, ties to even, cut into N chunks of L bits that
-// share one scale.
+// The Quorvin number nearest to a decimal value: the value as a quotient
+// close enough to round, then its nearest form (nearest_form.cpp).
 #include <cmath>
 #include <limits>
 
 #include "decimal/decimal.h"
-
-namespace mp = boost::multiprecision;
 
 namespace {
 
@@ -61,21 +58,9 @@ void run_value(const digit_run &run, std::size_t n, big_int *out) {
   digits_value(run, 0, n, tens.data(), static_cast<int>(tens.size()) - 1, out);
 }
 
-void fill(double *out, int n, double first) {
-  out[0] = first;
-  for (int i = 1; i < n; i++) out[i] = 0;
-}
+void fill(double *out, int n, double first) { fill_form(first, n, out, 1); }
 
-// x * 2^z, plus less than 2^z when sticky: the value to round.
-struct scaled {
-  big_int x;
-  std::int64_t z;
-  bool sticky = false;
-};
-
-// D * 10^k as scaled, with at least ln + 2 bits in x when k < 0: D * 2^a
-// / 5^-k, with a < 0 where D is longer than the quotient needs, its
-// dropped bits then only sticky.
+// D * 10^k as scaled, with at least ln + 2 bits in x when k < 0.
 void scale_value(const big_int &d, std::int64_t k, std::int64_t ln, scaled *v) {
   if (k >= 0) {
     v->x = d * power_of_five(k);
@@ -83,30 +68,8 @@ void scale_value(const big_int &d, std::int64_t k, std::int64_t ln, scaled *v) {
     v->sticky = false;
     return;
   }
-  const big_int p = power_of_five(-k);
-  const std::int64_t a = ln + 2 - (bit_length(d) - bit_length(p));
-  big_int x, r;
-  if (a >= 0) {
-    x = d << static_cast<std::uint64_t>(a);
-  } else {
-    x = d >> static_cast<std::uint64_t>(-a);
-    v->sticky = mp::lsb(d) < static_cast<std::uint64_t>(-a);
-  }
-  divide(x, p, &v->x, &r);
-  v->z = k - a;  // D * 10^k = (D * 2^a / 5^-k) * 2^(k - a)
-  v->sticky = v->sticky || !r.is_zero();
-}
-
-// x * 2^(z - g) rounded to an integer, ties to even.
-big_int round_to_grid(const scaled &v, std::int64_t g) {
-  const std::int64_t shift = g - v.z;
-  if (shift <= 0) return v.x << static_cast<std::uint64_t>(-shift);
-  const std::uint64_t s = static_cast<std::uint64_t>(shift);
-  big_int m = v.x >> s;
-  const bool half = mp::bit_test(v.x, static_cast<unsigned>(s - 1));
-  const bool below = v.sticky || mp::lsb(v.x) < s - 1;
-  if (half && (below || mp::bit_test(m, 0))) m += 1;
-  return m;
+  scaled_quotient(d, power_of_five(-k), ln, v);
+  v->z += k;
 }
 
 // The nearest Quorvin number to the text, into out.
@@ -149,19 +112,7 @@ void round_text(const decimal_text &text, int mant_length, int elem_count, doubl
 
   scaled v;
   scale_value(d, k, ln, &v);
-  const std::int64_t e = bit_length(v.x) + v.z;  // 2^(e-1) <= v < 2^e
-  std::int64_t e_used = e > L - 1074 ? e : L - 1074;
-  big_int m = round_to_grid(v, e_used - ln);
-  if (bit_length(m) > ln) {  // rounded up to 2^ln
-    m >>= 1;
-    e_used++;
-  }
-  if (e_used > 1024) return fill(out, elem_count, sign * inf);
-  if (m.is_zero()) return fill(out, elem_count, 0.0);
-  for (int i = 0; i < elem_count; i++) {
-    const std::uint64_t c = bit_field(m, static_cast<std::uint64_t>(L) * (elem_count - 1 - i), L);
-    out[i] = c ? sign * std::ldexp(static_cast<double>(c), static_cast<int>(e_used - L)) : 0.0;
-  }
+  nearest_form(v, text.negative, L, elem_count, out, 1);
 }
 
 }  // namespace

@@ -177,20 +177,6 @@ bool round_point(const big_int &x, std::int64_t xb, int dir, const setting &st, 
   return same(*out, round_one(x, xb, dir, 1, st));
 }
 
-// The sign of terms[from, count): that of the first cluster not summing to
-// zero, which the clusters below cannot outweigh.
-int rest_sign(const term *terms, std::size_t from, std::size_t count) {
-  big_int a;
-  std::int64_t base;
-  for (std::size_t i = from; i < count;) {
-    const std::size_t end = cluster_end(terms, i, count);
-    exact_sum(terms, i, end, &a, &base);
-    if (!a.is_zero()) return a < 0 ? -1 : 1;
-    i = end;
-  }
-  return 0;
-}
-
 // The rounding of a sum whose leading terms give s = a * 2^b (a > 0 here,
 // its sign taken off) and whose rest is below 2^r, s > 2^r, in size and has
 // sign sigma (asked only when needed); false when the window must widen.

@@ -74,3 +74,15 @@ std::int64_t ceil_log2(std::size_t n) {
   while ((static_cast<std::size_t>(1) << k) < n && k < 63) k++;
   return k;
 }
+
+int rest_sign(const term *terms, std::size_t from, std::size_t count) {
+  big_int a;
+  std::int64_t base;
+  for (std::size_t i = from; i < count;) {
+    const std::size_t end = cluster_end(terms, i, count);
+    exact_sum(terms, i, end, &a, &base);
+    if (!a.is_zero()) return a < 0 ? -1 : 1;
+    i = end;
+  }
+  return 0;
+}

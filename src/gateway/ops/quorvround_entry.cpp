@@ -1,0 +1,6 @@
+// The quorvround plug-in's entry.
+#include "gateway/ops/ops_gateway.h"
+
+void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
+  quorvround_function(nlhs, plhs, nrhs, prhs);
+}

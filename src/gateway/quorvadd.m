@@ -1,0 +1,1 @@
+% QUORVADD  (help text to come)

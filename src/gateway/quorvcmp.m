@@ -1,0 +1,1 @@
+% QUORVCMP  (help text to come)

@@ -1,0 +1,1 @@
+% QUORVDIV  (help text to come)

@@ -1,0 +1,1 @@
+% QUORVMUL  (help text to come)

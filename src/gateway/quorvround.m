@@ -1,0 +1,1 @@
+% QUORVROUND  (help text to come)

@@ -1,0 +1,1 @@
+% QUORVSQRT  (help text to come)

@@ -1,0 +1,1 @@
+% QUORVSUB  (help text to come)

@@ -1,0 +1,35 @@
+// Reading the operands' rows as terms, with the scratch room for it.
+#ifndef QUORVSUM_OPERAND_ROWS_H
+#define QUORVSUM_OPERAND_ROWS_H
+
+#include "ops/ops.h"
+
+// What one row of an operand is: its kind, and its nonzero segments as
+// terms sorted highest first (count of them; none unless finite).
+struct row_terms {
+  value_kind kind;
+  std::size_t count;
+  term *terms;
+};
+
+// Scratch for reading rows of one operand: a row's doubles and terms.
+struct row_room {
+  big_vector<double> row;
+  big_vector<term> terms;
+};
+void make_room(const operand &x, row_room *room);
+
+// Row i of x (row 0 where x has one), into room.
+row_terms read_row(const operand &x, std::size_t i, row_room *room);
+
+// The kind of -x.
+value_kind negated(value_kind kind);
+// The sign of a finite row (-1, 0, 1).
+int row_sign(const row_terms &t);
+// Terms of a and of b (negated in place where negate_b) merged into out
+// (room for a.count + b.count), highest first; their number.
+std::size_t merge_terms(const row_terms &a, const row_terms &b, bool negate_b, term *out);
+// The exact value of a finite row as a * 2^base.
+void row_value(const row_terms &t, big_int *a, std::int64_t *base);
+
+#endif

@@ -1,0 +1,89 @@
+// The nearest form of a sum of terms, from its leading terms alone: they
+// are summed in a window of bits below the top one, which widens until
+// the terms below it can no longer move the value across a point where
+// the rounding changes. Far-apart terms are thus never summed exactly, so
+// the work follows the precision, not the spread of the terms.
+#include "ops/round_sum.h"
+#include "ops/special_values.h"
+
+namespace mp = boost::multiprecision;
+
+namespace {
+
+// The value S + rest, with S = +-a * 2^b (a > 0) exact and |rest| < 2^t,
+// as v: S's cell of 2^h in the rounding's finest grid, or false when rest
+// could still move the value out of it. sigma_of gives rest's sign
+// relative to |S| (called only when S sits on a cell's edge).
+template <typename sign_of_rest>
+bool settle(const big_int &a, std::int64_t b, std::int64_t t, int mant_length, std::int64_t ln,
+            sign_of_rest sigma_of, scaled *v) {
+  const std::int64_t top = bit_length(a) + b;  // 2^(top-1) <= |S| < 2^top
+  if (t > top - 2) return false;  // the value's leading bit is top or top - 1
+  // Below half the result's grid, whichever leading bit the value has.
+  const std::int64_t lead = top - 1 > mant_length - 1074 ? top - 1 : mant_length - 1074;
+  const std::int64_t h = lead - ln - 1;
+  if (t > h) return false;
+  big_int f;
+  if (b >= h) {
+    v->x = a << static_cast<std::uint64_t>(b - h);
+  } else {
+    const std::uint64_t drop = static_cast<std::uint64_t>(h - b);
+    v->x = a >> drop;
+    f = a - (v->x << drop);  // S's part below the cell's edge, in units 2^b
+    if (!f.is_zero()) {
+      // rest keeps the value inside the cell when 2^t <= f * 2^b <= 2^h - 2^t.
+      big_int room = 0;
+      mp::bit_set(room, static_cast<unsigned>(drop));
+      room -= f;
+      if (bit_length(f) - 1 + b < t || bit_length(room) - 1 + b < t) return false;
+      v->z = h;
+      v->sticky = true;
+      return true;
+    }
+  }
+  v->z = h;
+  const int sigma = sigma_of();
+  v->sticky = sigma != 0;
+  if (sigma < 0) v->x -= 1;
+  return true;
+}
+
+}  // namespace
+
+void round_sum(const term *terms, std::size_t count, const result_rows &r, std::size_t i) {
+  const std::int64_t ln = static_cast<std::int64_t>(r.mant_length) * r.elem_count;
+  const std::int64_t first_window = ln + 64;
+  std::int64_t window = first_window;
+  std::size_t start = 0;
+  big_int a;
+  std::int64_t b;
+  scaled v;
+  for (;;) {
+    if (start == count) return fill_row(0.0, r, i);
+    const std::int64_t floor_bit = term_top(terms[start]) - window;
+    std::size_t k = start;
+    while (k < count && term_top(terms[k]) >= floor_bit) k++;
+    exact_sum(terms, start, k, &a, &b);
+    if (a.is_zero()) {  // these terms cancel: the value is the rest's
+      start = k;
+      window = first_window;
+      continue;
+    }
+    const bool negative = a < 0;
+    a = abs(a);
+    if (k == count) {
+      v.x.swap(a);
+      v.z = b;
+      v.sticky = false;
+      return nearest_form(v, negative, r.mant_length, r.elem_count, r.out + i, r.rows);
+    }
+    const std::int64_t t = term_top(terms[k]) + ceil_log2(count - k);
+    const auto sigma = [&] {
+      const int s = rest_sign(terms, k, count);
+      return negative ? -s : s;
+    };
+    if (settle(a, b, t, r.mant_length, ln, sigma, &v))
+      return nearest_form(v, negative, r.mant_length, r.elem_count, r.out + i, r.rows);
+    window = window < (static_cast<std::int64_t>(1) << 62) ? window * 2 : window;
+  }
+}
