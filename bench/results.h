@@ -40,6 +40,7 @@ class results {
   void whole_call(std::ostream &out) const;
   void peers(std::ostream &out) const;
   void decimal(std::ostream &out) const;
+  void ops(std::ostream &out) const;
   void octave_loop(std::ostream &out) const;
   void tracing(std::ostream &out) const;
   void goals(std::ostream &out) const;

@@ -20,6 +20,7 @@ void results::write_table(std::ostream &out) const {
   whole_call(out);
   peers(out);
   decimal(out);
+  ops(out);
   octave_loop(out);
   tracing(out);
   goals(out);

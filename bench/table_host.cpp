@@ -39,12 +39,16 @@ void results::octave_loop(std::ostream &out) const {
               {"plus", "`c = a + b;`"},
               {"empty_mex", "`r = empty_mex(a, b);`"},
               {"checks_mex", "`r = checks_mex(a, b);`"},
-              {"quorvsum", "`r = quorvsum(a, b);`"}};
+              {"quorvsum", "`r = quorvsum(a, b);`"},
+              {"quorvadd_row", "`R = quorvadd(A, B, 22, 5);` per row of 10^5"}};
   for (const auto &row : rows) {
     const double s = octave(row.key);
     out << "| " << row.label << " | " << num(s * 1e6) << " | " << ratio(s / empty) << " |\n";
   }
-  out << "\n";
+  const double per_row = octave("quorvadd_row") / octave("quorvsum");
+  out << "\nquorvadd per row / one quorvsum call: " << num(per_row) << " (goal 1/20 = 0.05: "
+      << (std::isnan(per_row) ? not_measured() : per_row <= 0.05 ? "met" : "**missed**")
+      << ").\n\n";
 }
 
 // Of a traced call: the time inside mexPrintf (its calls replayed alone,

@@ -2,7 +2,7 @@
 %
 % Seconds per iteration of a for loop alone, of c = a + b on doubles, of a
 % call of the empty MEX file, of one that makes only quorvsum's argument
-% checks, and of a quorvsum call, in this one Octave
+% checks, of a quorvsum call, and of quorvadd per row of 10^5 rows, in this one Octave
 % process: each timed with tic/toc over `iterations` iterations, rounds
 % interleaved so that a drift of the machine reaches all five alike, and
 % the fastest round kept (a busy machine only ever adds time). Writes "key
@@ -18,13 +18,20 @@ function loop_bench(iterations, rounds, out_file)
   r = empty_mex(a, b);
   r = checks_mex(a, b);
 
-  t = zeros(rounds, 5);
+  % quorvadd on many rows at once, timed per row.
+  rows = 100000;
+  A = repmat(a, rows, 1);
+  B = repmat(b, rows, 1);
+  R = quorvadd(A, B, 22, 5);
+
+  t = zeros(rounds, 6);
   for k = 1:rounds
     tic; for i = 1:iterations, end; t(k, 1) = toc;
     tic; for i = 1:iterations, c = a + b; end; t(k, 2) = toc;
     tic; for i = 1:iterations, r = empty_mex(a, b); end; t(k, 3) = toc;
     tic; for i = 1:iterations, r = quorvsum(a, b); end; t(k, 4) = toc;
     tic; for i = 1:iterations, r = checks_mex(a, b); end; t(k, 5) = toc;
+    tic; R = quorvadd(A, B, 22, 5); t(k, 6) = toc * iterations / rows;
   end
   per = min(t, [], 1) / iterations;
 
@@ -34,8 +41,8 @@ function loop_bench(iterations, rounds, out_file)
   end
   fprintf(fid, "version Octave %s\n", version());
   fprintf(fid, "iterations %d\nrounds %d\n", iterations, rounds);
-  keys = {"loop", "plus", "empty_mex", "quorvsum", "checks_mex"};
-  for j = 1:5
+  keys = {"loop", "plus", "empty_mex", "quorvsum", "checks_mex", "quorvadd_row"};
+  for j = 1:6
     fprintf(fid, "%s %.9e\n", keys{j}, per(j));
   end
   fclose(fid);

@@ -42,12 +42,22 @@ typedef boost::multiprecision::number<boost::multiprecision::cpp_int_backend<
     big_allocator<boost::multiprecision::limb_type>>>
     big_int;
 
+// A signed integer of at most `bits` bits held in place, with no heap at
+// all: the short numbers' path, where an allocation would cost more than
+// the arithmetic. Its operations cost with its size, so short sums take
+// the narrow one and only longer ones the wide one.
+template <unsigned bits>
+using fixed_int = boost::multiprecision::number<boost::multiprecision::cpp_int_backend<
+    bits, bits, boost::multiprecision::signed_magnitude, boost::multiprecision::unchecked, void>>;
+enum { narrow_bits = 256, wide_bits = 512 };
+
 // Scratch arrays of the conversions, from the same heap.
 template <typename T>
 using big_vector = std::vector<T, big_allocator<T>>;
 
 // Bits of |x|: 0 for zero, else the position of the top bit plus one.
-static inline std::int64_t bit_length(const big_int &x) {
+template <typename integer>
+static inline std::int64_t bit_length(const integer &x) {
   if (x.is_zero()) return 0;
   return static_cast<std::int64_t>(boost::multiprecision::msb(x)) + 1;
 }

@@ -3,10 +3,19 @@
 
 #include "decimal/decimal.h"
 
-std::uint64_t bit_field(const big_int &x, std::uint64_t pos, int width) {
+template <typename integer>
+std::uint64_t bit_field(const integer &x, std::uint64_t pos, int width) {
   const unsigned limb_bits = sizeof(boost::multiprecision::limb_type) * 8;
   const boost::multiprecision::limb_type *limbs = x.backend().limbs();
   const std::size_t size = x.backend().size();
+  if (limb_bits == 64 && width < 64) {  // within two limbs: read them at once
+    const std::size_t at = static_cast<std::size_t>(pos / 64);
+    const unsigned offset = static_cast<unsigned>(pos % 64);
+    if (at >= size) return 0;
+    std::uint64_t v = static_cast<std::uint64_t>(limbs[at]) >> offset;
+    if (offset && at + 1 < size) v |= static_cast<std::uint64_t>(limbs[at + 1]) << (64 - offset);
+    return v & ((static_cast<std::uint64_t>(1) << width) - 1);
+  }
   std::uint64_t out = 0;
   for (int got = 0; got < width;) {
     const std::uint64_t at = pos + static_cast<std::uint64_t>(got);
@@ -20,3 +29,7 @@ std::uint64_t bit_field(const big_int &x, std::uint64_t pos, int width) {
   }
   return out;
 }
+
+template std::uint64_t bit_field(const big_int &, std::uint64_t, int);
+template std::uint64_t bit_field(const fixed_int<narrow_bits> &, std::uint64_t, int);
+template std::uint64_t bit_field(const fixed_int<wide_bits> &, std::uint64_t, int);

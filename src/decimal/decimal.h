@@ -9,14 +9,18 @@
 #include <cstdint>
 
 #include "decimal/bignum.h"
+#include "platform/bits.h"
 
 // One nonzero segment as an exact binary term: m * 2^p, m odd.
 struct term {
   std::int64_t m, p;
 };
 
-// |m * 2^p| < 2^term_top(t).
-std::int64_t term_top(const term &t);
+// |m * 2^p| < 2^term_top(t); m is never 0.
+static inline std::int64_t term_top(const term &t) {
+  const std::uint64_t mag = t.m < 0 ? 0 - static_cast<std::uint64_t>(t.m) : t.m;
+  return t.p + 64 - leading_zeros64(mag);
+}
 
 // What a vector's non-finite segments make of its value, by IEEE addition.
 enum value_kind { value_finite, value_inf, value_minus_inf, value_nan };
@@ -101,12 +105,15 @@ bool parse_decimal(const char *text, std::size_t length, decimal_text *out);
 conversion nearest_quorvin(const decimal_text &text, int mant_length, int elem_count,
                            double *out);
 
-// x * 2^z, plus less than 2^z when sticky: a value to round.
-struct scaled {
-  big_int x;
+// x * 2^z, plus less than 2^z when sticky: a value to round, held in a
+// big integer or, for short values, a fixed one.
+template <typename integer>
+struct scaled_as {
+  integer x;
   std::int64_t z = 0;
   bool sticky = false;
 };
+typedef scaled_as<big_int> scaled;
 
 // x / y for x, y > 0 as scaled, with at least bits + 2 bits in v->x: a
 // quotient, x's bits beyond what it needs dropped into sticky first.
@@ -117,13 +124,18 @@ void scaled_quotient(const big_int &x, const big_int &y, std::int64_t bits, scal
 // the gradual-underflow grid, ties to even; elem_count chunks of
 // mant_length bits at one scale, zero chunks +0, and +-Inf past the range.
 // Written to out[0], out[stride], ... Where v is sticky, 2^v.z must lie
-// below that grid. fill_form writes [first 0 ... 0] the same way.
-void nearest_form(const scaled &v, bool negative, int mant_length, int elem_count, double *out,
-                  std::size_t stride);
+// below that grid; a fixed v needs room for mant_length * elem_count + 2
+// bits. Made for big_int and both fixed_int sizes. fill_form writes
+// [first 0 ... 0] the same way.
+template <typename integer>
+void nearest_form(const scaled_as<integer> &v, bool negative, int mant_length, int elem_count,
+                  double *out, std::size_t stride);
 void fill_form(double first, int elem_count, double *out, std::size_t stride);
 
 // width (at most 64) bits of x >= 0 from bit pos up.
-std::uint64_t bit_field(const big_int &x, std::uint64_t pos, int width);
+// Made for big_int and both fixed_int sizes.
+template <typename integer>
+std::uint64_t bit_field(const integer &x, std::uint64_t pos, int width);
 
 // 10^k and 5^k, k >= 0.
 big_int power_of_ten(std::int64_t k);

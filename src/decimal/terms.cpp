@@ -6,11 +6,6 @@
 #include "decimal/decimal.h"
 #include "platform/bits.h"
 
-std::int64_t term_top(const term &t) {
-  const std::uint64_t mag = t.m < 0 ? 0 - static_cast<std::uint64_t>(t.m) : t.m;
-  return t.p + 64 - leading_zeros64(mag);  // m is never 0
-}
-
 // The kind IEEE addition gives a sum holding these non-finite segments.
 static value_kind kind_of(bool nan, bool plus_inf, bool minus_inf) {
   if (nan || (plus_inf && minus_inf)) return value_nan;
@@ -35,24 +30,25 @@ static term split(double x, std::int64_t shift) {
 
 value_kind make_terms(const double *q, std::size_t n, std::int64_t mant_length, term *terms,
                       std::size_t *count) {
+  // One pass: the terms are made as the segments are read, and dropped if
+  // a non-finite one turns up.
   bool nan = false, plus_inf = false, minus_inf = false;
-  std::size_t nonzero = 0;
+  std::size_t k = 0;
   for (std::size_t i = 0; i < n; i++) {
-    if (std::isnan(q[i])) nan = true;
-    else if (std::isinf(q[i])) (q[i] > 0 ? plus_inf : minus_inf) = true;
-    else if (q[i] != 0) nonzero++;
+    const double x = q[i];
+    if (!std::isfinite(x)) {
+      if (std::isnan(x)) nan = true;
+      else (x > 0 ? plus_inf : minus_inf) = true;
+    } else if (x != 0) {
+      terms[k++] = split(x, mant_length * static_cast<std::int64_t>(i));
+    }
   }
   *count = 0;
   const value_kind kind = kind_of(nan, plus_inf, minus_inf);
-  if (kind != value_finite || nonzero == 0) return kind;
-
-  term *t = terms;
-  std::size_t k = 0;
-  for (std::size_t i = 0; i < n; i++)
-    if (q[i] != 0) t[k++] = split(q[i], mant_length * static_cast<std::int64_t>(i));
+  if (kind != value_finite || k == 0) return kind;
   // A number in normal form comes sorted already.
   const auto higher = [](const term &x, const term &y) { return term_top(x) > term_top(y); };
-  if (!std::is_sorted(t, t + k, higher)) std::sort(t, t + k, higher);
+  if (!std::is_sorted(terms, terms + k, higher)) std::sort(terms, terms + k, higher);
   *count = k;
   return kind;
 }

@@ -15,6 +15,8 @@ struct binary_room {
 
 void sum_row(const row_terms &a, const row_terms &b, bool subtract, binary_room *room,
              const result_rows &r, std::size_t i) {
+  const term_list lists[2] = {{a.terms, a.count, false}, {b.terms, b.count, subtract}};
+  if (a.count + b.count > 0 && round_fixed_sum(lists, 2, r, i)) return;
   const std::size_t count = merge_terms(a, b, subtract, room->merged.data());
   round_sum(room->merged.data(), count, r, i);
 }

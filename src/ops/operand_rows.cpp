@@ -1,6 +1,7 @@
 // Operand rows as terms: gathered from the host's column order, then read
 // as quorv2str reads a vector.
 #include <algorithm>
+#include <cstdint>
 
 #include "ops/operand_rows.h"
 
@@ -38,3 +39,86 @@ std::size_t merge_terms(const row_terms &a, const row_terms &b, bool negate_b, t
 void row_value(const row_terms &t, big_int *a, std::int64_t *base) {
   exact_sum(t.terms, 0, t.count, a, base);
 }
+
+namespace {
+
+// A sum held as signed 64-bit slots of 32 bits each, slot k weighing
+// 2^(32 k): a term adds less than 2^33 into each of three slots, with no
+// carry between them, so up to 2^30 terms cannot overflow one. The carries
+// run once, at the end.
+// The shift must leave the term two slots below the top.
+void add_term(std::int64_t *slot, std::uint64_t mag, unsigned shift, bool subtract) {
+  const unsigned at = shift / 32, off = shift % 32;
+  const std::uint64_t mask = 0xffffffffu;
+  const std::uint64_t low = (mag & mask) << off, high = (mag >> 32) << off;  // below 2^63
+  const std::int64_t sign = subtract ? -1 : 1;
+  slot[at] += sign * static_cast<std::int64_t>(low & mask);
+  slot[at + 1] += sign * static_cast<std::int64_t>((low >> 32) + (high & mask));
+  slot[at + 2] += sign * static_cast<std::int64_t>(high >> 32);
+}
+
+// out = the value of the slots, their carries run.
+template <unsigned slots, unsigned bits>
+void fixed_of_slots(const std::int64_t *slot, fixed_int<bits> *out) {
+  std::uint32_t digit[slots];
+  std::int64_t carry = 0;
+  for (unsigned k = 0; k < slots; k++) {
+    const std::int64_t v = slot[k] + carry;
+    digit[k] = static_cast<std::uint32_t>(v);
+    carry = v >> 32;  // arithmetic: a borrow is -1
+  }
+  const bool negative = carry < 0;
+  if (negative) {  // two's complement to magnitude
+    std::uint32_t c = 1;
+    for (unsigned k = 0; k < slots; k++) {
+      digit[k] = ~digit[k] + c;
+      c = c && digit[k] == 0;
+    }
+  }
+  typedef boost::multiprecision::limb_type limb;
+  const unsigned per_limb = sizeof(limb) / sizeof(std::uint32_t);
+  const unsigned limbs = slots / per_limb;
+  out->backend().resize(limbs, limbs);
+  limb *l = out->backend().limbs();
+  for (unsigned k = 0; k < limbs; k++) {
+    limb v = 0;
+    for (unsigned j = 0; j < per_limb; j++) v |= static_cast<limb>(digit[k * per_limb + j]) << (32 * j);
+    l[k] = v;
+  }
+  out->backend().normalize();
+  if (negative) out->backend().negate();
+}
+
+}  // namespace
+
+template <unsigned bits>
+bool fixed_value(const term_list *lists, int n, fixed_int<bits> *a, std::int64_t *base) {
+  // Fewer than 2^64 terms below 2^top sum to less than 2^(top + 64), and
+  // the slots keep a sign above that.
+  enum { slots = bits / 32 };
+  std::int64_t top = INT64_MIN, bottom = INT64_MAX;
+  std::size_t total = 0;
+  for (int l = 0; l < n; l++) {
+    total += lists[l].count;
+    if (lists[l].count == 0) continue;
+    top = std::max(top, term_top(lists[l].terms[0]));
+    for (std::size_t k = 0; k < lists[l].count; k++) bottom = std::min(bottom, lists[l].terms[k].p);
+  }
+  if (total > (static_cast<std::size_t>(1) << 30) || top - bottom > fixed_reach(bits)) return false;
+  std::int64_t slot[slots] = {};
+  for (int l = 0; l < n; l++) {
+    for (std::size_t k = 0; k < lists[l].count; k++) {
+      const term &t = lists[l].terms[k];
+      const bool minus = (t.m < 0) != lists[l].negate;
+      const std::uint64_t mag =
+          t.m < 0 ? 0 - static_cast<std::uint64_t>(t.m) : static_cast<std::uint64_t>(t.m);
+      add_term(slot, mag, static_cast<unsigned>(t.p - bottom), minus);
+    }
+  }
+  fixed_of_slots<slots>(slot, a);
+  *base = bottom;
+  return true;
+}
+
+template bool fixed_value(const term_list *, int, fixed_int<narrow_bits> *, std::int64_t *);
+template bool fixed_value(const term_list *, int, fixed_int<wide_bits> *, std::int64_t *);

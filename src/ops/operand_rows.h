@@ -32,4 +32,18 @@ std::size_t merge_terms(const row_terms &a, const row_terms &b, bool negate_b, t
 // The exact value of a finite row as a * 2^base.
 void row_value(const row_terms &t, big_int *a, std::int64_t *base);
 
+// Terms to sum, each list highest first; negate subtracts the list.
+struct term_list {
+  const term *terms;
+  std::size_t count;
+  bool negate;
+};
+
+// The exact sum of the lists (n of them, at least one term in all) as
+// a * 2^base in a fixed integer, where the terms span at most
+// fixed_reach(bits) bits; false where they do not. Made for both sizes.
+static inline std::int64_t fixed_reach(unsigned bits) { return bits - 72; }
+template <unsigned bits>
+bool fixed_value(const term_list *lists, int n, fixed_int<bits> *a, std::int64_t *base);
+
 #endif

@@ -48,7 +48,28 @@ bool settle(const big_int &a, std::int64_t b, std::int64_t t, int mant_length, s
   return true;
 }
 
+// The sum in a fixed integer of `bits` bits, exactly: short numbers then
+// round with no heap at all.
+template <unsigned bits>
+bool fixed_sum(const term_list *lists, int n, const result_rows &r, std::size_t i) {
+  const std::int64_t ln = static_cast<std::int64_t>(r.mant_length) * r.elem_count;
+  scaled_as<fixed_int<bits>> v;
+  if (ln > fixed_reach(bits) || !fixed_value(lists, n, &v.x, &v.z)) return false;
+  if (v.x.is_zero()) {
+    fill_row(0.0, r, i);
+    return true;
+  }
+  const bool negative = v.x < 0;
+  if (negative) v.x = -v.x;
+  nearest_form(v, negative, r.mant_length, r.elem_count, r.out + i, r.rows);
+  return true;
+}
+
 }  // namespace
+
+bool round_fixed_sum(const term_list *lists, int n, const result_rows &r, std::size_t i) {
+  return fixed_sum<narrow_bits>(lists, n, r, i) || fixed_sum<wide_bits>(lists, n, r, i);
+}
 
 void round_sum(const term *terms, std::size_t count, const result_rows &r, std::size_t i) {
   const std::int64_t ln = static_cast<std::int64_t>(r.mant_length) * r.elem_count;
@@ -57,6 +78,8 @@ void round_sum(const term *terms, std::size_t count, const result_rows &r, std::
   std::size_t start = 0;
   big_int a;
   std::int64_t b;
+  const term_list all{terms, count, false};
+  if (count > 0 && round_fixed_sum(&all, 1, r, i)) return;
   scaled v;
   for (;;) {
     if (start == count) return fill_row(0.0, r, i);

@@ -1,12 +1,27 @@
 // Square roots in about the time of a few divisions of the root's length:
 // the root of the top half of the bits, then one Newton step.
+#include <cmath>
+
 #include "ops/square_root.h"
 
 namespace mp = boost::multiprecision;
 
+namespace {
+
+// floor(sqrt(n)) for n < 2^62, from the double root: n rounded to a double
+// moves the root by less than one, and squares below 2^64 set it right.
+std::uint64_t small_root(std::uint64_t n) {
+  std::uint64_t r = static_cast<std::uint64_t>(std::sqrt(static_cast<double>(n)));
+  while (r * r > n) r--;
+  while ((r + 1) * (r + 1) <= n) r++;
+  return r;
+}
+
+}  // namespace
+
 big_int integer_root(const big_int &n) {
   const std::int64_t bits = bit_length(n);
-  if (bits <= 128) return mp::sqrt(n);
+  if (bits <= 62) return big_int(small_root(static_cast<std::uint64_t>(n)));
   // r0 = floor(sqrt(n / 4^k)) * 2^k lies below sqrt(n) by less than 2^k,
   // about the square root of the root: one step from it lands at most a
   // unit or two above floor(sqrt(n)), and never below.
