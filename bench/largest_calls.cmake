@@ -1,5 +1,5 @@
 # quorvsum-largest (largest_calls.cpp), the largest accepted calls of the
-# decimal conversions, in bin/ beside plugins/ of this tree and of the i386
+# decimal conversions and the arithmetic functions, in bin/ beside plugins/ of this tree and of the i386
 # one, so that each word size runs its own variant; bench/largest_calls.sh
 # runs both. It works out its midpoint texts with GMP.
 #
@@ -20,5 +20,9 @@ add_executable(quorvsum-largest ${CMAKE_CURRENT_LIST_DIR}/largest_calls.cpp)
 target_link_libraries(quorvsum-largest PRIVATE quorvhost_tools PkgConfig::QUORVSUM_GMP)
 set_target_properties(quorvsum-largest PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 foreach(variant IN LISTS QUORVSUM_TREE_VARIANTS)
-  add_dependencies(quorvsum-largest quorv2str_plugin_${variant} str2quorv_plugin_${variant})
+  foreach(fn IN LISTS QUORVSUM_FUNCTIONS)
+    if(NOT fn STREQUAL "quorvsum")
+      add_dependencies(quorvsum-largest ${fn}_plugin_${variant})
+    endif()
+  endforeach()
 endforeach()

@@ -1,5 +1,5 @@
-// quorvsum-largest: the largest calls of str2quorv and quorv2str that their
-// limits accept, each made once through the stand-in host as the runner
+// quorvsum-largest: the largest calls of str2quorv, quorv2str and the
+// arithmetic functions that their limits accept, each made once through the stand-in host as the runner
 // makes it, and timed by the wall clock:
 //
 //   quorvsum-largest [--variant V] [ROW...]
@@ -178,6 +178,60 @@ void text_rows(int l, std::vector<row> *rows) {
   add("10,000,000 random digits", [] { return "0." + random_digits(10000000); });
 }
 
+inputs matrix_call(const std::vector<std::vector<double>> &rows, std::vector<double> settings) {
+  inputs in;
+  for (const std::vector<double> &q : rows) in.push_back(host::make_row(q));
+  for (double x : settings) in.push_back(host::make_scalar(x));
+  return in;
+}
+
+// A row of n ones, and the same with its last segment doubled: their
+// difference is one bit at the far end, which only the whole of both
+// tells.
+std::vector<double> ones(std::size_t n) { return std::vector<double>(n, 1.0); }
+std::vector<double> minus_ones_but_last(std::size_t n) {
+  std::vector<double> q(n, -1.0);
+  q[n - 1] = -2.0;
+  return q;
+}
+
+// Another random row: random_segments(n) backwards.
+std::vector<double> other_segments(std::size_t n) {
+  std::vector<double> q = random_segments(n);
+  return std::vector<double>(q.rbegin(), q.rend());
+}
+
+// The arithmetic functions' rows: their longest operands and results.
+void ops_rows(std::vector<row> *rows) {
+  using maker = std::function<inputs()>;
+  auto add = [&](const std::string &name, const char *function, maker make) {
+    rows->push_back({"`" + std::string(function) + "`, " + name, function,
+                     [=](const build &) { return make(); }});
+  };
+  const std::size_t longest = 1048576, exact = 9892, bits_at_1 = 524288;
+  add("1,048,576 ones at 53 and their negation but the last, 9,892 segments", "quorvadd",
+      [=] { return matrix_call({ones(longest), minus_ones_but_last(longest)}, {53, 9892}); });
+  add("1,048,576 ones at 53 against the same but the last", "quorvcmp",
+      [=] { return matrix_call({ones(longest), minus_ones_but_last(longest)}, {53}); });
+  add("1,048,576 ones at 53 to 9,892 segments", "quorvround",
+      [=] { return matrix_call({ones(longest)}, {53, 9892}); });
+  add("1,048,576 random segments at 1073741823 to 53, 9,892 segments", "quorvround",
+      [=] { return matrix_call({random_segments(longest)}, {1073741823, 53, 9892}); });
+  for (const char *f : {"quorvmul", "quorvdiv"}) {
+    add("9,892 random segments at 53 by 9,892, 9,892 segments", f, [=] {
+      return matrix_call({random_segments(exact), other_segments(exact)}, {53, 9892});
+    });
+    add("524,288 random segments at 1 by 524,288, 524,288 segments", f, [=] {
+      return matrix_call({random_segments(bits_at_1), other_segments(bits_at_1)},
+                         {1, 524288});
+    });
+  }
+  add("9,892 random segments at 53, 9,892 segments", "quorvsqrt",
+      [=] { return matrix_call({random_segments(exact)}, {53, 9892}); });
+  add("524,288 random segments at 1, 524,288 segments", "quorvsqrt",
+      [=] { return matrix_call({random_segments(bits_at_1)}, {1, 524288}); });
+}
+
 std::vector<row> all_rows() {
   std::vector<row> rows;
   text_rows(53, &rows);
@@ -216,6 +270,7 @@ std::vector<row> all_rows() {
       [=](const build &) { return random_segments(longest); });
   add("exact, 1,048,576 random segments at 1 (refused)", 1, 0,
       [=](const build &) { return random_segments(longest); });
+  ops_rows(&rows);
   return rows;
 }
 
