@@ -4,6 +4,12 @@
 // so that the table can give the arithmetic net of it.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "arith/carry_chain.h"
 #include "arith_job.h"
 #include "host.h"
 #include "operands.h"
@@ -38,19 +44,54 @@ void arith_cancel(benchmark::State &state) {
 }
 BENCHMARK(arith_cancel)->ArgsProduct({bench::sizes()});
 
-// The same overlapping sums on each vector path: the scalar one forced, and
-// AVX2 where this processor has it.
-void arith_path_scalar(benchmark::State &state) {
-  measure(state, bench::overlapping(static_cast<int>(state.range(0))), vector_path::scalar);
+// The same overlapping sums on each path a processor can take, each one
+// registered where this processor has it (the table says so otherwise).
+void arith_path(benchmark::State &state, vector_path path) {
+  measure(state, bench::overlapping(static_cast<int>(state.range(0))), path);
 }
-BENCHMARK(arith_path_scalar)->ArgsProduct({bench::sizes()});
 
-void arith_path_avx2(benchmark::State &state) {
-  measure(state, bench::overlapping(static_cast<int>(state.range(0))), vector_path::avx2);
+// The carry chain alone, on a work vector of length segments whose x are
+// below 2^22, as an overlapping sum's (its segment 0 sets the scale), out of
+// place: the time of one chain on each path, for the length from which a
+// call takes the lookahead.
+void carry_path(benchmark::State &state, vector_path path) {
+  const int length = static_cast<int>(state.range(0));
+  const bench::operand_pair p = bench::overlapping(length);
+  std::vector<double> w = p.a, r(w.size() + 1);
+  const chain_scales s{std::ldexp(1.0, bench::mant_length), std::ldexp(1.0, -bench::mant_length),
+                       2.0, 1, bench::mant_length};
+  for (auto _ : state) {
+    carry_chain(path, w.data(), r.data(), length, s);
+    benchmark::DoNotOptimize(r.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * length);
 }
-// Only where the processor has AVX2; the table says so otherwise.
-const bool avx2_registered =
-    native_path() == vector_path::avx2 &&
-    benchmark::RegisterBenchmark("arith_path_avx2", arith_path_avx2)->ArgsProduct({bench::sizes()});
+
+const std::vector<std::int64_t> &carry_lengths() {
+  static const std::vector<std::int64_t> all{5, 9, 16, 24, 32, 48, 64, 99, 999, 9999};
+  return all;
+}
+
+// Each path's benchmarks, where the processor has the path.
+const bool paths_registered = [] {
+  const struct {
+    const char *name;
+    vector_path path;
+  } paths[] = {{"scalar", vector_path::scalar},
+               {"fma", vector_path::fma},
+               {"avx2", vector_path::avx2},
+               {"avx512", vector_path::avx512}};
+  for (const auto &p : paths) {
+    if (p.path > native_path()) continue;
+    const std::string name = p.name;
+    const vector_path path = p.path;
+    benchmark::RegisterBenchmark(("arith_path_" + name).c_str(), arith_path, path)
+        ->ArgsProduct({bench::sizes()});
+    benchmark::RegisterBenchmark(("carry_path_" + name).c_str(), carry_path, path)
+        ->ArgsProduct({carry_lengths()});
+  }
+  return true;
+}();
 
 }  // namespace

@@ -140,7 +140,8 @@ struct silent_segments {
   }
 };
 
-// Sign and level correction from segment count - 1 up to segment 1, on the
+// Sign and level correction from segment from (count - 1, or the first
+// step the caller found that may change something) up to segment 1, on the
 // raw sum v and its decomposition d. A step changes nothing when segment f,
 // as split from the raw sum, already has the number's sign, and it and its
 // finite predecessor split into mantissas that need no level correction (an
@@ -149,10 +150,10 @@ struct silent_segments {
 // change something), unless the step before changed segment f, which a
 // fresh split would lose (held).
 template <class T, class D>
-void pass(const T &t, D &d, const double *v, int count, int sign, int mant_length, int e_0,
+void pass(const T &t, D &d, const double *v, int from, int sign, int mant_length, int e_0,
           vector_path path) {
   bool held = false;
-  for (int f = count - 1; f >= 1; f--) {
+  for (int f = from; f >= 1; f--) {
     if (!held && (f = next_unsettled(path, v, f, sign)) < 1) break;
     d.begin(f, held);
     const pair_view s{f, d.m_f(f), d.e_f(f), d.m_prev(f), d.e_prev(f),
@@ -169,12 +170,12 @@ void pass(const T &t, D &d, const double *v, int count, int sign, int mant_lengt
 void backward_pass(const listed_tracer &t, double *m, int *e, const double *v, int count,
                    int sign, int mant_length) {
   listed_segments d{m, e};
-  pass(t, d, v, count, sign, mant_length, e[0], vector_path::scalar);
+  pass(t, d, v, count - 1, sign, mant_length, e[0], vector_path::scalar);
 }
 
-void backward_pass_in_place(double *v, int count, int sign, int mant_length, vector_path path) {
+void backward_pass_in_place(double *v, int from, int sign, int mant_length, vector_path path) {
   silent_segments d{v};
   int e_0;
   split_double(v[0], &e_0);
-  pass(silent_tracer{}, d, v, count, sign, mant_length, e_0, path);
+  pass(silent_tracer{}, d, v, from, sign, mant_length, e_0, path);
 }

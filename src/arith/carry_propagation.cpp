@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "arith/carry_chain.h"
 #include "arith/nan_order.h"
 #include "arith/normalize_steps.h"
 #include "arith/pow2.h"
@@ -10,7 +11,15 @@
 #include "arith/vector_path.h"
 #include "platform/processor.h"
 
+#if QV_X86_DISPATCH
+#include <immintrin.h>
+#endif
+
 namespace {
+
+// From this many segments on the lookahead is faster than the chain
+// (measured with bench/arith_bench.cpp's carry_path benchmarks).
+enum { lookahead_count = 32 };
 
 // How the loop scales by 2^-mant_length and 2^top: by the powers
 // themselves where both are doubles, as each such product is the one ldexp
@@ -36,21 +45,18 @@ double segment_by_ldexp(double m, int e, int top, int mant_length) {
   return scale_double(scale_double(m, e - top), mant_length);
 }
 
-// The carry from segment count - 1 up to segment 0 into r[1..count], and
-// the last carry into r[0], reckoned in units of segment 0's exponent top
-// and stored scaled back by 2^top. x(j) is segment j as a multiple of the
-// unit 2^(top - mant_length): (m * 2^(e - top)) * 2^mant_length. r may be
-// w itself: segment j + 1 is written after segment j is read, when no later
-// step reads it. part is the integer part toward zero, as the carry must not
-// change the sign of what it leaves; the loop is compiled once for each
-// form of it. A remainder is below 1 in magnitude, so only the last carry
-// can leave the double range when it is scaled back: the sum overflows,
-// and is that infinity alone.
+// The steps from segment hi down to segment lo, c the carry into hi:
+// writes r[lo + 1 .. hi + 1] and returns the carry out of lo. The carry is
+// reckoned in units of segment 0's exponent top and stored scaled back by
+// 2^top; x(j) is segment j as a multiple of the unit 2^(top - mant_length):
+// (m * 2^(e - top)) * 2^mant_length. r may be w itself: segment j + 1 is
+// written after segment j is read, when no later step reads it. part is
+// the integer part toward zero, as the carry must not change the sign of
+// what it leaves; the loop is compiled once for each form of it.
 template <class T, class X, class S>
-QV_ALWAYS_INLINE void carry_loop(const T &t, X x_of, int count, S scaling, double *r,
-                                 double (*part)(double)) {
-  double c = 0;
-  for (int j = count - 1; j >= 0; j--) {
+QV_ALWAYS_INLINE double carry_steps(const T &t, X x_of, int hi, int lo, double c, S scaling,
+                                    double *r, double (*part)(double)) {
+  for (int j = hi; j >= lo; j--) {
     double x = x_of(j);
     if (t.narrates_normalization()) t.print("\t%d.iszam: %.20f\n", j, x);
     x = sum_keeping_left_nan(x, c);
@@ -66,6 +72,14 @@ QV_ALWAYS_INLINE void carry_loop(const T &t, X x_of, int count, S scaling, doubl
     c = scaling.carry(i);
     if (t.details_normalization()) t.print("\t%d.átvitel: %.20f\n", j, c);
   }
+  return c;
+}
+
+// The last carry into r[0]. A remainder is below 1 in magnitude, so only
+// the last carry can leave the double range when it is scaled back: the
+// sum overflows, and is that infinity alone.
+template <class S>
+void finish(double *r, double c, int count, S scaling) {
   r[0] = scaling.rescale(c);
   if (std::isinf(r[0]) && std::isfinite(c))
     for (int j = 1; j <= count; j++) r[j] = 0.0;
@@ -81,20 +95,12 @@ void carry_listed(const listed_tracer &t, const double *w, int count, int top, i
   if (lists) list_mantissas(t, m, count);
   int *e = split_exponents(w, count);
   if (lists) list_exponents(t, e, count);
-  carry_loop(t, [&](int j) { return segment_by_ldexp(m[j], e[j], top, mant_length); }, count,
-             ldexp_scaling{mant_length, top}, r, integer_part);
+  const ldexp_scaling scaling{mant_length, top};
+  const auto x_of = [&](int j) { return segment_by_ldexp(m[j], e[j], top, mant_length); };
+  finish(r, carry_steps(t, x_of, count - 1, 0, 0.0, scaling, r, integer_part), count, scaling);
   // Not left to the host: see show_segments.
   mxFree(e);
   mxFree(m);
-}
-
-// A silent call on the scalar path scales each segment as the chain reaches
-// it: that work does not wait on the chain, so the processor does it while
-// the chain's steps are under way. w[j] is read before r[j + 1] is written.
-void carry_silent(const double *w, double *r, int count, int top, int mant_length) {
-  const double up = pow2(mant_length);
-  carry_loop(silent_tracer{}, [w, top, up](int j) { return scaled_segment(w[j], top, up); },
-             count, power_scaling{pow2(-mant_length), pow2(top)}, r, integer_part);
 }
 
 // A silent call whose powers are not all doubles: a segment at the top of
@@ -105,26 +111,60 @@ void carry_by_ldexp(const double *w, double *r, int count, int top, int mant_len
     const double m = split_double(w[j], &e);
     return segment_by_ldexp(m, e, top, mant_length);
   };
-  carry_loop(silent_tracer{}, x_of, count, ldexp_scaling{mant_length, top}, r, integer_part);
+  const ldexp_scaling scaling{mant_length, top};
+  finish(r, carry_steps(silent_tracer{}, x_of, count - 1, 0, 0.0, scaling, r, integer_part),
+         count, scaling);
+}
+
+// A silent call on the scalar path scales each segment as the chain reaches
+// it: that work does not wait on the chain, so the processor does it while
+// the chain's steps are under way. w[j] is read before r[j + 1] is written.
+double chain_silent(const double *w, double *r, int count, const chain_scales &s) {
+  const auto x_of = [w, &s](int j) { return scaled_segment(w[j], s.top, s.up); };
+  return carry_steps(silent_tracer{}, x_of, count - 1, 0, 0.0, power_scaling{s.down, s.scale},
+                     r, integer_part);
 }
 
 #if QV_X86_DISPATCH
-QV_TARGET("sse4.1") void carry_sse41_silent(const double *w, double *r, int count, int top,
-                                            int mant_length) {
-  const double up = pow2(mant_length);
-  carry_loop(silent_tracer{}, [w, top, up](int j) { return scaled_segment(w[j], top, up); },
-             count, power_scaling{pow2(-mant_length), pow2(top)}, r, integer_part_sse41);
+QV_TARGET("sse4.1") double chain_sse41_silent(const double *w, double *r, int count,
+                                              const chain_scales &s) {
+  const auto x_of = [w, &s](int j) { return scaled_segment(w[j], s.top, s.up); };
+  return carry_steps(silent_tracer{}, x_of, count - 1, 0, 0.0, power_scaling{s.down, s.scale},
+                     r, integer_part_sse41);
 }
 
-// On the AVX2 path every segment is scaled into r first, four at a time
-// (scale_segments), and the chain reads r[j] before it writes r[j + 1].
-QV_TARGET("sse4.1") void carry_scaled_ahead(double *r, int count, int top, int mant_length) {
-  carry_loop(silent_tracer{}, [r](int j) { return r[j]; }, count,
-             power_scaling{pow2(-mant_length), pow2(top)}, r, integer_part_sse41);
+// t * down + x, rounded once: one instruction, which GCC and clang make of
+// fma itself on the values' own registers.
+QV_TARGET("fma") double fused_sum(double t, double down, double x) {
+#if QV_CPU_GNU
+  return std::fma(t, down, x);
+#else
+  return _mm_cvtsd_f64(_mm_fmadd_sd(_mm_set_sd(t), _mm_set_sd(down), _mm_set_sd(x)));
+#endif
 }
+#else
+double fused_sum(double t, double down, double x) { return std::fma(t, down, x); }
 #endif
 
 }  // namespace
+
+#if QV_X86_DISPATCH
+// FMA comes with SSE4.1's rounding instruction.
+QV_TARGET("fma")
+#endif
+double chain_steps_fma(const double *w, double *r, int hi, int lo, double t,
+                       const chain_scales &s) {
+  for (int j = hi; j >= lo; j--) {
+    const double y = fused_sum(t, s.down, scaled_segment(w[j], s.top, s.up));
+#if QV_X86_DISPATCH
+    t = integer_part_sse41(y);
+#else
+    t = integer_part(y);
+#endif
+    r[j + 1] = (y - t) * s.scale;
+  }
+  return t;
+}
 
 void carry_propagation(const listed_tracer &t, const double *w, int count, int mant_length,
                        double *r, vector_path) {
@@ -133,25 +173,28 @@ void carry_propagation(const listed_tracer &t, const double *w, int count, int m
   carry_listed(t, w, count, top, mant_length, r);
 }
 
+void carry_chain(vector_path path, const double *w, double *r, int count, const chain_scales &s) {
+  double c;
+  if (path >= vector_path::avx2 && count >= lookahead_count)
+    c = (path == vector_path::avx512 ? carry_lookahead_avx512(w, r, count, s)
+                                     : carry_lookahead_avx2(w, r, count, s)) * s.down;
+  else if (path >= vector_path::fma)
+    c = chain_steps_fma(w, r, count - 1, 0, 0.0, s) * s.down;
+#if QV_X86_DISPATCH
+  else if (has_sse41())
+    c = chain_sse41_silent(w, r, count, s);
+#endif
+  else
+    c = chain_silent(w, r, count, s);
+  finish(r, c, count, power_scaling{s.down, s.scale});
+}
+
 void carry_propagation(const silent_tracer &, const double *w, int count, int mant_length,
                        double *r, vector_path path) {
   int top;
   split_double(w[0], &top);
-  if (!powers_fit(top, mant_length)) {
-    carry_by_ldexp(w, r, count, top, mant_length);
-    return;
-  }
-#if QV_X86_DISPATCH
-  // AVX2 comes with SSE4.1's rounding instruction.
-  if (path == vector_path::avx2) {
-    scale_segments(path, r, w, count, top, pow2(mant_length));
-    carry_scaled_ahead(r, count, top, mant_length);
-    return;
-  }
-  if (has_sse41()) {
-    carry_sse41_silent(w, r, count, top, mant_length);
-    return;
-  }
-#endif
-  carry_silent(w, r, count, top, mant_length);
+  if (!powers_fit(top, mant_length)) carry_by_ldexp(w, r, count, top, mant_length);
+  else
+    carry_chain(path, w, r, count,
+                {pow2(mant_length), pow2(-mant_length), pow2(top), top, mant_length});
 }

@@ -46,57 +46,96 @@ void zero_result(const T &t, double *values, int n) {
   if (t.narrates_normalization()) t.print("csak nullak vannak! visszatérés");
 }
 
-// The sign and level pass over the raw sum v into the work vector w: for a
-// listed call through the decomposition split_mantissas and split_exponents
-// make, listed before and after it, into a block of its own; for a silent
-// one over the raw sum itself.
-void work_vector(const listed_tracer &t, const double *v, int n, int sign, int mant_length,
-                 double *w, vector_path) {
-  const bool lists = t.narrates_normalization();
-  double *m = split_mantissas(v, n);
-  if (lists) list_mantissas(t, m, n);
-  int *e = split_exponents(v, n);
-  if (lists) list_exponents(t, e, n);
-  backward_pass(t, m, e, v, n, sign, mant_length);
-  if (lists) t.print_list("mantissza(%d):  %.20f\n", m, n);
-  if (lists) t.print_list("exponens(%d):  %d\n", e, n);
-  for (int i = 0; i < n; i++) w[i] = scale_double(m[i], e[i]);
-  mxFree(e);  // not left to the host: see show_segments
-  mxFree(m);
+// Segment 0 of the result is the raw sum's special value, as bits; the
+// rest are zeros.
+void special_result(double *values, int n, std::uint64_t special) {
+  std::memcpy(&values[0], &special, sizeof special);
+  for (int i = 1; i <= n; i++) values[i] = 0.0;
 }
 
-void work_vector(const silent_tracer &, double *v, int n, int sign, int mant_length, double *,
-                 vector_path path) {
-  backward_pass_in_place(v, n, sign, mant_length, path);
+// The stages of a listed call: the sign and level pass through the
+// decomposition split_mantissas and split_exponents make, listed before
+// and after it, into a work vector of its own. A raw sum with a segment
+// that is not finite runs the stages and prints as they do, and the
+// result is then the value IEEE arithmetic gives the sum, followed by
+// zeros.
+void normalize_listed(const listed_tracer &t, double *v, int n, int mant_length) {
+  const bool finite = !any_nonfinite(vector_path::scalar, v, n);
+  const std::uint64_t special = finite ? 0 : nonfinite_sum(v, n);
+  double *w = static_cast<double *>(zeroed_block(n, sizeof(double)));
+  if (all_zero(v, n) || !strip_leading_zeros(t, v, n, mant_length, false)) {
+    zero_result(t, v, n);
+  } else {
+    const int sign = v[0] < 0 ? -1 : 1;
+    if (t.details_normalization()) t.print("Sign recognised:%d\n", sign);
+    const bool lists = t.narrates_normalization();
+    double *m = split_mantissas(v, n);
+    if (lists) list_mantissas(t, m, n);
+    int *e = split_exponents(v, n);
+    if (lists) list_exponents(t, e, n);
+    backward_pass(t, m, e, v, n, sign, mant_length);
+    if (lists) t.print_list("mantissza(%d):  %.20f\n", m, n);
+    if (lists) t.print_list("exponens(%d):  %d\n", e, n);
+    for (int i = 0; i < n; i++) w[i] = scale_double(m[i], e[i]);
+    mxFree(e);  // not left to the host: see show_segments
+    mxFree(m);
+    if (all_zero(w, n) || !strip_leading_zeros(t, w, n, mant_length, true))
+      zero_result(t, v, n);
+    else
+      carry_propagation(t, w, n, mant_length, v, vector_path::scalar);
+  }
+  if (!finite) special_result(v, n, special);
+  mxFree(w);
+}
+
+// The sign and level pass of a silent call, over the raw sum v itself,
+// which it leaves as the work vector. Its result is the listed call's, but
+// a raw sum with a segment that is not finite is known to come to its
+// special value before any stage runs. Where segment 0 is not zero (no
+// leading zero to remove), the search for the pass's first step that may
+// change something comes first: the segments it passes over are finite,
+// so only those below need the look for one that is not. False when the
+// sum is that special value, written into v.
+bool sign_and_level_pass(double *v, int n, int mant_length, vector_path path) {
+  if (v[0] == 0.0) {
+    if (any_nonfinite(path, v, n)) {
+      special_result(v, n, nonfinite_sum(v, n));
+      return false;
+    }
+    if (all_zero(v, n) || !strip_leading_zeros(silent_tracer{}, v, n, mant_length, false)) {
+      zero_result(silent_tracer{}, v, n);
+      return false;
+    }
+  }
+  const int sign = v[0] < 0 ? -1 : 1;
+  const int from = n > 1 ? next_unsettled(path, v, n - 1, sign) : 0;
+  if (any_nonfinite(path, v, from + 1)) {
+    special_result(v, n, nonfinite_sum(v, n));
+    return false;
+  }
+  if (from > 0) backward_pass_in_place(v, from, sign, mant_length, path);
+  return true;
+}
+
+void normalize_silent(double *v, int n, int mant_length, vector_path path) {
+  if (n <= 0) {
+    zero_result(silent_tracer{}, v, n);
+    return;
+  }
+  if (!sign_and_level_pass(v, n, mant_length, path)) return;
+  if (all_zero(v, n) || !strip_leading_zeros(silent_tracer{}, v, n, mant_length, true))
+    zero_result(silent_tracer{}, v, n);
+  else
+    carry_propagation(silent_tracer{}, v, n, mant_length, v, path);
 }
 
 }  // namespace
 
-// The stages on a raw sum. A raw sum with a segment that is not finite has
-// no normal form: the stages run and print as they do, and the result is
-// then the value IEEE arithmetic gives the sum, followed by zeros.
+// The stages on a raw sum.
 template <class T>
 void normalize(const T &t, double *values, int count, int mant_length, vector_path path) {
-  path = t.path_for(path);
-  const bool finite = !any_nonfinite(path, values, count);
-  const std::uint64_t special = finite ? 0 : nonfinite_sum(values, count);
-  double *w = T::lists ? static_cast<double *>(zeroed_block(count, sizeof(double))) : values;
-  if (all_zero(values, count) || !strip_leading_zeros(t, values, count, mant_length, false)) {
-    zero_result(t, values, count);
-  } else {
-    const int sign = values[0] < 0 ? -1 : 1;
-    if (t.details_normalization()) t.print("Sign recognised:%d\n", sign);
-    work_vector(t, values, count, sign, mant_length, w, path);
-    if (all_zero(w, count) || !strip_leading_zeros(t, w, count, mant_length, true))
-      zero_result(t, values, count);
-    else
-      carry_propagation(t, w, count, mant_length, values, path);
-  }
-  if (!finite) {
-    std::memcpy(&values[0], &special, sizeof special);
-    for (int i = 1; i <= count; i++) values[i] = 0.0;
-  }
-  if (T::lists) mxFree(w);
+  if constexpr (T::lists) normalize_listed(t, values, count, mant_length);
+  else normalize_silent(values, count, mant_length, t.path_for(path));
 }
 
 template void normalize(const silent_tracer &, double *, int, int, vector_path);

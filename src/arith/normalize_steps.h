@@ -23,10 +23,10 @@ bool strip_leading_zeros(const T &t, double *v, int n, int mant_length, bool sec
 void backward_pass(const listed_tracer &t, double *m, int *e, const double *v, int count,
                    int sign, int mant_length);
 
-// The same pass for a call that lists nothing, on the raw sum v (count >= 1)
-// itself: v ends as the work vector, m * 2^e of each corrected segment.
-void backward_pass_in_place(double *v, int count, int sign, int mant_length,
-                            vector_path path = native_path());
+// The same pass for a call that lists nothing, on the raw sum v itself, from
+// step from >= 1 down (the caller found that every step above it changes
+// nothing): v ends as the work vector, m * 2^e of each corrected segment.
+void backward_pass_in_place(double *v, int from, int sign, int mant_length, vector_path path);
 
 // Whether the step for segment g of the sign and level pass changes
 // nothing (see backward_pass.cpp).

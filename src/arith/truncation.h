@@ -19,10 +19,17 @@
 static inline double integer_part(double x) { return x < 0 ? std::ceil(x) : std::floor(x); }
 
 #if QV_X86_DISPATCH
-// Only where has_sse41() says so.
+// Only where has_sse41() says so. GCC and clang make trunc that one
+// instruction where it is there, on the double's own register; the
+// intrinsics would first clear the register's upper half, a step more on
+// the carry's chain.
 QV_TARGET("sse4.1") static inline double integer_part_sse41(double x) {
+#if QV_CPU_GNU
+  return std::trunc(x);
+#else
   const __m128d v = _mm_set_sd(x);
   return _mm_cvtsd_f64(_mm_round_sd(v, v, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC));
+#endif
 }
 #endif
 

@@ -1,8 +1,10 @@
 // A call that lists nothing takes shorter paths through raw addition and
 // normalization (one fused pass, the work vector built over the raw sum),
-// four segments at a time where the processor has AVX2. Whatever the
-// operands, each path must give the bits of the listed paths, which keep
-// every intermediate vector and go one segment at a time.
+// with the carry's sums fused where the processor has FMA, and four or
+// eight segments at a time, the carry by lookahead, where it has AVX2 or
+// AVX-512. Whatever the operands, each path must give the bits of the
+// listed paths, which keep every intermediate vector and go one segment at
+// a time.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,14 +16,22 @@
 namespace {
 
 // The silent paths this processor can take: the scalar one always, and
-// AVX2 where it has it.
+// each one up to the furthest it has.
 std::vector<vector_path> paths() {
-  std::vector<vector_path> p = {vector_path::scalar};
-  if (native_path() == vector_path::avx2) p.push_back(vector_path::avx2);
+  std::vector<vector_path> p;
+  for (vector_path q : {vector_path::scalar, vector_path::fma, vector_path::avx2, vector_path::avx512})
+    if (q <= native_path()) p.push_back(q);
   return p;
 }
 
-const char *name_of(vector_path p) { return p == vector_path::avx2 ? "avx2" : "scalar"; }
+const char *name_of(vector_path p) {
+  switch (p) {
+    case vector_path::scalar: return "scalar";
+    case vector_path::fma: return "fma";
+    case vector_path::avx2: return "avx2";
+    default: return "avx512";
+  }
+}
 
 struct operand_source {
   std::mt19937_64 rng{1222};

@@ -1,0 +1,49 @@
+// The carry chain of a silent call, in its forms: one segment after the
+// other (carry_propagation.cpp), and by lookahead, 64 segments at a time
+// (carry_lookahead.h, built for AVX2 and for AVX-512). Every form makes,
+// for every segment, the chain's own operations on the same values, so
+// all of them give the same bits.
+//
+// Segment j of the work vector w is consumed as x(j) = scaled_segment(w[j],
+// top, up): (m * 2^(e - top)) * 2^L. Each step, from j = count - 1 down to
+// 0, with t the integer part of the step before (0 at the start):
+//   y = x(j) + t * down;  t = trunc(y);  r[j + 1] = (y - t) * scale
+// and at the end r[0] = (t * down) * scale, down = 2^-L and scale = 2^top.
+// r may be w itself: segment j + 1 is written after segment j is read.
+// These forms need powers that are doubles (up, down, scale) and a w with
+// no NaN; an infinity may be there.
+#ifndef QUORVSUM_CARRY_CHAIN_H
+#define QUORVSUM_CARRY_CHAIN_H
+
+#include "platform/processor.h"
+
+// up = 2^L, down = 2^-L, scale = 2^top: doubles, L = mant_length >= 1.
+struct chain_scales {
+  double up, down, scale;
+  int top, mant_length;
+};
+
+// The whole chain over count >= 1 segments into r[0 .. count], on the
+// path's form: one step after the other on the scalar path (with SSE4.1's
+// rounding where the processor has it), fused on the fma path, by
+// lookahead on the vector paths from the length where it is faster and
+// for L <= 52. A last carry that the rescale takes past the largest
+// double leaves that infinity alone, followed by zeros.
+void carry_chain(vector_path path, const double *w, double *r, int count, const chain_scales &s);
+
+// The steps from segment hi down to segment lo (hi >= lo), t the integer
+// part of the step before; returns the integer part of step lo. Each step's
+// sum is one fused multiply-add, t * down + x(j), which is the chain's own
+// sum, as t * down is exact: an integer times a power of two that is a
+// double. Only where the processor has FMA.
+double chain_steps_fma(const double *w, double *r, int hi, int lo, double t,
+                       const chain_scales &s);
+
+// The whole chain over count segments by lookahead, returning the integer
+// part of step 0 (r[0] is left to the caller); where L > 52 or 2^(L - top)
+// is not a double, one step after the other. Only where the processor has
+// the form's features (and FMA).
+double carry_lookahead_avx2(const double *w, double *r, int count, const chain_scales &s);
+double carry_lookahead_avx512(const double *w, double *r, int count, const chain_scales &s);
+
+#endif

@@ -1,0 +1,215 @@
+// The carry chain by lookahead, written once over a lane type (lanes_avx2.h,
+// lanes_avx512.h) and built once for each, between the target pragmas of
+// the file that includes it.
+//
+// What a step of the chain (carry_chain.h) hands on is an integer part,
+// and between neighbours it can take only two values. Take every x >= 0
+// (a vector of x <= 0 is the mirror image, below) and below 2^52: carries
+// are >= 0, every integer part stays exact, and rounding is monotone. Let
+// T(j) = trunc(x(j)) and B(j) = trunc(x(j) + T(j + 1) * down), with
+// T(count) = B(count) = 0: B(j) is what step j gives if the carry from
+// step j + 1 is that step's own integer part alone, and t(j) >= B(j). If
+// t(j + 1) is B(j + 1) or B(j + 1) + 1, step j's sum is one of
+//   y_lo = x(j) + B(j + 1) * down,  y_hi = x(j) + (B(j + 1) + 1) * down,
+// and check (D), trunc(y_hi) < B(j) + 2, makes t(j) one of B(j) and
+// B(j) + 1 in turn. By induction from the top step, whose carry is exactly
+// 0, each step either generates (trunc(y_lo) is B + 1 already), kills
+// (trunc(y_hi) is B), or propagates: gives B + 1 exactly when the step
+// above did.
+//
+// That is a carry-lookahead adder's problem. With bit b of a word for
+// segment hi - b of a group (hi its top segment), one addition with carry,
+// G + (G | P) + carry in, XORed with G and with G | P, gives every
+// segment's incoming carry; each segment then takes y_lo or y_hi, which
+// were made beside each other, and its integer part and remainder.
+//
+// Where every x is <= 0 the steps are those of -x with every sum, integer
+// part and carry negated, as rounding to nearest and truncation are
+// symmetric; the remainder y - t is then t' - y' of the negated values,
+// which is +0.0 where they are equal, as y - t is.
+//
+// Where a group has a segment outside the domain, fails (D), or would be
+// scaled otherwise than by one product, it is run through the chain
+// itself, and the groups below go on by lookahead from its last integer
+// part. Leading segments whose x is zero run through the chain too: the
+// sign of a zero carry is then the chain's own, which decides the sign of
+// a zero r[0].
+#ifndef QUORVSUM_CARRY_LOOKAHEAD_H
+#define QUORVSUM_CARRY_LOOKAHEAD_H
+
+#include <cmath>
+#include <cstdint>
+
+#include "arith/carry_chain.h"
+#include "arith/normalize_steps.h"
+#include "arith/pow2.h"
+
+namespace {
+
+// A group's bits, one a segment: as many vectors as the lanes' registers
+// hold with their remainders (lanes::group_vectors).
+using carry_word = std::uint32_t;
+enum { vectors_per_group = lanes::group_vectors, group_size = vectors_per_group * lanes::width };
+
+// The low group_size bits of x in the opposite order.
+inline carry_word reversed(carry_word x) {
+  x = ((x >> 1) & 0x55555555u) | ((x & 0x55555555u) << 1);
+  x = ((x >> 2) & 0x33333333u) | ((x & 0x33333333u) << 2);
+  x = ((x >> 4) & 0x0f0f0f0fu) | ((x & 0x0f0f0f0fu) << 4);
+  x = ((x >> 8) & 0x00ff00ffu) | ((x & 0x00ff00ffu) << 8);
+  return ((x >> 16) | (x << 16)) >> (32 - group_size);
+}
+
+// The incoming carry of each segment of a group (bit i for segment first +
+// i), from the generate and generate-or-propagate bits of its segments and
+// the carry into its top, which becomes the carry out of its lowest
+// segment. The addition runs on the bits in the opposite order, where
+// carries go towards the high bits.
+inline carry_word carries_in(carry_word gen, carry_word gen_or_prop, unsigned *carry) {
+  const carry_word g = reversed(gen), gp = reversed(gen_or_prop);
+  const std::uint64_t sum = std::uint64_t{g} + gp + *carry;
+  *carry = static_cast<unsigned>(sum >> group_size) & 1;
+  return reversed(static_cast<carry_word>(sum) ^ g ^ gp);
+}
+
+// The factors of the vector steps in every lane: x = w * p, with p =
+// 2^(L - top) times the sign of the domain, so that x >= 0.
+struct lane_scales {
+  lanes::vec p, tiny, limit, down, scale, two;
+};
+
+// The integer parts T and B of the segments just above the ones at hand,
+// lane 0 being the one right above: the lowest vector made so far.
+struct above_parts {
+  lanes::vec t0, base;
+};
+
+// A group of segments from segment first up: each one's remainder (scaled
+// back) for either carry, the integer parts of its lowest vector for either
+// carry, its generate and generate-or-propagate bits, and the lanes in the
+// domain.
+struct group {
+  lanes::vec rem_lo[vectors_per_group], rem_hi[vectors_per_group];
+  lanes::vec t_lo, t_hi;
+  carry_word gen, gen_or_prop;
+  unsigned ok;
+};
+
+// Segments p .. p + width - 1 as far as count - 1; lanes past it, and a
+// vector wholly past it, are +0.0, which kill any carry.
+QV_ALWAYS_INLINE lanes::vec segments_at(const double *w, int p, int count) {
+  const int left = count - p;
+  if (left >= static_cast<int>(lanes::width)) return lanes::load(w + p);
+  return left > 0 ? lanes::load_first(w + p, left) : lanes::zero();
+}
+
+// The remainder y - t scaled back, in the chain's sign.
+template <bool mirrored>
+QV_ALWAYS_INLINE lanes::vec remainder(lanes::vec y, lanes::vec t, const lane_scales &k) {
+  return lanes::mul(mirrored ? lanes::sub(t, y) : lanes::sub(y, t), k.scale);
+}
+
+// The lookahead's work on vector v of a group, segments p up.
+template <bool mirrored>
+QV_ALWAYS_INLINE void classify(const double *w, int p, int count, const lane_scales &k,
+                               above_parts *above, group *g, unsigned v) {
+  using L = lanes;
+  const L::vec seg = segments_at(w, p, count), x = L::mul(seg, k.p);
+  const L::vec t0 = L::trunc(x);
+  const L::vec base = L::trunc(L::add(x, L::mul(L::shift_in(t0, above->t0), k.down)));
+  const L::vec carry_lo = L::mul(L::shift_in(base, above->base), k.down);
+  const L::vec y_lo = L::add(x, carry_lo), y_hi = L::add(x, L::add(carry_lo, k.down));
+  g->t_lo = L::trunc(y_lo);
+  g->t_hi = L::trunc(y_hi);
+  g->rem_lo[v] = remainder<mirrored>(y_lo, g->t_lo, k);
+  g->rem_hi[v] = remainder<mirrored>(y_hi, g->t_hi, k);
+  const L::vec rise = L::sub(g->t_hi, base);  // 0 or 1, or (D) fails
+  // The domain, and with it x being the scaled segment (see lanes::scaled).
+  g->ok &= L::within(seg, x, k.tiny, k.limit) & L::less(rise, k.two);
+  g->gen |= static_cast<carry_word>(L::not_equal(g->t_lo, base) << (v * L::width));
+  g->gen_or_prop |= static_cast<carry_word>(L::not_equal(rise, L::zero()) << (v * L::width));
+  above->t0 = t0;
+  above->base = base;
+}
+
+// Writes the group's remainders for the carries that came, r[first + 1 ..
+// count] at most, and returns the integer part of segment first (in the
+// domain's sign); *carry is the carry into the group's top and becomes the
+// one out of it.
+QV_ALWAYS_INLINE double resolve(const group &g, double *r, int first, int count,
+                                unsigned *carry) {
+  using L = lanes;
+  const carry_word in = carries_in(g.gen, g.gen_or_prop, carry);
+  for (unsigned v = 0; v < vectors_per_group; v++) {
+    const L::vec rem = L::select((in >> (v * L::width)) & L::all, g.rem_hi[v], g.rem_lo[v]);
+    const int p = first + static_cast<int>(v * L::width), left = count - p;
+    if (left >= static_cast<int>(L::width)) L::store(r + p + 1, rem);
+    else if (left > 0) L::store_first(r + p + 1, rem, left);
+  }
+  return L::first(L::select(in & 1, g.t_hi, g.t_lo));
+}
+
+// Whether the groups below a group that ran through the chain may go on by
+// lookahead from its last integer part t (in the domain's sign): t has
+// that sign and keeps the integer parts exact.
+inline bool may_resume(double t) { return t >= 0 && t < 0x1p52; }
+
+// The chain by lookahead over segments lo .. count - 1, where x(lo) is not
+// zero and has the domain's sign (negative where mirrored): returns the
+// integer part of step lo.
+template <bool mirrored>
+QV_ALWAYS_INLINE double lookahead_from(const double *w, double *r, int lo, int count,
+                                       const chain_scales &s) {
+  using L = lanes;
+  const double dir = mirrored ? -1.0 : 1.0;
+  const lane_scales k{L::set1(dir * pow2(s.mant_length - s.top)),
+                      L::set1(pow2(s.mant_length - 1022)), L::set1(0x1p52), L::set1(s.down),
+                      L::set1(s.scale), L::set1(2.0)};
+  above_parts above{L::zero(), L::zero()};
+  unsigned carry = 0;
+  bool chained = false;  // the group above ran through the chain, and may not resume
+  double t = 0;          // in the domain's sign
+  for (int first = lo + (count - 1 - lo) / group_size * group_size; first >= lo;
+       first -= group_size) {
+    if (!chained) {
+      group g;
+      g.gen = g.gen_or_prop = 0;
+      g.ok = L::all;
+      const above_parts before = above;
+      for (unsigned v = vectors_per_group; v-- > 0;)
+        classify<mirrored>(w, first + static_cast<int>(v * L::width), count, k, &above, &g, v);
+      if (g.ok == L::all) {
+        t = resolve(g, r, first, count, &carry);
+        continue;
+      }
+      above = before;
+    }
+    // The chain itself, from the integer part of the segment above.
+    const int hi = first + group_size - 1 < count - 1 ? first + group_size - 1 : count - 1;
+    t = dir * chain_steps_fma(w, r, hi, first, dir * (L::first(above.base) + carry), s);
+    above.t0 = above.base = L::set1(t);
+    carry = 0;
+    chained = !may_resume(t);
+  }
+  return dir * t;
+}
+
+// The whole chain over count segments, returning the integer part of step
+// 0: the leading segments whose x is zero through the chain, and the rest
+// by lookahead in the sign of the first one that is not, where the powers
+// allow (L <= 52, 2^(L - top) a double).
+QV_ALWAYS_INLINE double lookahead_chain(const double *w, double *r, int count,
+                                        const chain_scales &s) {
+  int lo = 0;
+  double x = 0;
+  while (lo < count && (x = scaled_segment(w[lo], s.top, s.up)) == 0) lo++;
+  if (lo == count || s.mant_length > 52 || !pow2_is_double(s.mant_length - s.top))
+    return chain_steps_fma(w, r, count - 1, 0, 0.0, s);
+  const double t = x > 0 ? lookahead_from<false>(w, r, lo, count, s)
+                         : lookahead_from<true>(w, r, lo, count, s);
+  return lo > 0 ? chain_steps_fma(w, r, lo - 1, 0, t, s) : t;
+}
+
+}  // namespace
+
+#endif

@@ -1,0 +1,85 @@
+// Four doubles at a time with AVX2: the lane operations the vector kernels
+// (segment_kernels.h, carry_lookahead.h) are written in. Include it only
+// between QV_TARGET_BEGIN("avx2,fma") and QV_TARGET_END. A lane mask is
+// an unsigned with bit l for lane l.
+#ifndef QUORVSUM_LANES_AVX2_H
+#define QUORVSUM_LANES_AVX2_H
+
+#include <immintrin.h>
+
+namespace {
+
+struct lanes {
+  using vec = __m256d;
+  enum : unsigned { width = 4, all = 0xf };
+
+  // Vectors a group of the carry lookahead holds in the 16 registers.
+  enum : unsigned { group_vectors = 2 };
+
+  static vec zero() { return _mm256_setzero_pd(); }
+  static vec set1(double x) { return _mm256_set1_pd(x); }
+  static double first(vec v) { return _mm256_cvtsd_f64(v); }
+  static vec load(const double *p) { return _mm256_loadu_pd(p); }
+  static void store(double *p, vec v) { _mm256_storeu_pd(p, v); }
+  // Lanes count and up are +0.0 and are not read (0 < count < width).
+  static __m256i first_lanes(int count) {
+    return _mm256_cmpgt_epi64(_mm256_set1_epi64x(count), _mm256_setr_epi64x(0, 1, 2, 3));
+  }
+  static vec load_first(const double *p, int count) {
+    return _mm256_maskload_pd(p, first_lanes(count));
+  }
+  static void store_first(double *p, vec v, int count) {
+    _mm256_maskstore_pd(p, first_lanes(count), v);
+  }
+
+  static vec add(vec a, vec b) { return _mm256_add_pd(a, b); }
+  static vec sub(vec a, vec b) { return _mm256_sub_pd(a, b); }
+  static vec mul(vec a, vec b) { return _mm256_mul_pd(a, b); }
+  static vec trunc(vec a) { return _mm256_round_pd(a, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC); }
+  static vec magnitude(vec a) {
+    return _mm256_and_pd(a, _mm256_castsi256_pd(_mm256_set1_epi64x(0x7fffffffffffffff)));
+  }
+  // x + y, or x + x where x is NaN: sum_keeping_left_nan, lane by lane.
+  static vec sum_keeping_left_nan(vec x, vec y) {
+    const vec nan = _mm256_cmp_pd(x, x, _CMP_UNORD_Q);
+    return _mm256_blendv_pd(_mm256_add_pd(x, y), _mm256_add_pd(x, x), nan);
+  }
+  // cur's lanes 1..3, then prev's lane 0: each lane gets its right neighbour.
+  static vec shift_in(vec cur, vec prev) {
+    return _mm256_shuffle_pd(cur, _mm256_permute2f128_pd(cur, prev, 0x21), 0x5);
+  }
+
+  static unsigned bits(vec m) { return static_cast<unsigned>(_mm256_movemask_pd(m)); }
+  static unsigned less(vec a, vec b) { return bits(_mm256_cmp_pd(a, b, _CMP_LT_OQ)); }
+  static unsigned not_less(vec a, vec b) { return bits(_mm256_cmp_pd(a, b, _CMP_NLT_UQ)); }
+  static unsigned not_greater(vec a, vec b) { return bits(_mm256_cmp_pd(a, b, _CMP_NGT_UQ)); }
+  static unsigned not_equal(vec a, vec b) { return bits(_mm256_cmp_pd(a, b, _CMP_NEQ_UQ)); }
+  // Lanes where w is zero, or tiny < x < limit (x not NaN).
+  static unsigned within(vec w, vec x, vec tiny, vec limit) {
+    const vec inside = _mm256_and_pd(_mm256_cmp_pd(x, tiny, _CMP_GT_OQ),
+                                     _mm256_cmp_pd(x, limit, _CMP_LT_OQ));
+    return bits(_mm256_or_pd(inside, _mm256_cmp_pd(w, _mm256_setzero_pd(), _CMP_EQ_OQ)));
+  }
+  static vec select(unsigned mask, vec if_set, vec if_clear) {
+    const __m256i lane = _mm256_setr_epi64x(1, 2, 4, 8);
+    const __m256i set = _mm256_cmpeq_epi64(_mm256_and_si256(_mm256_set1_epi64x(mask), lane), lane);
+    return _mm256_blendv_pd(if_clear, if_set, _mm256_castsi256_pd(set));
+  }
+
+  // w * p, with *fast the lanes where that is exactly scaled_segment's
+  // (m * 2^(e - top)) * 2^L, p = 2^(L - top): w is zero, or the product's
+  // magnitude is above tiny = 2^(L - 1022). Then m * 2^(e - top) is a
+  // normal double (or beyond the largest), so neither form rounds before
+  // the other's one rounding; below, the scaled segment may have rounded
+  // on the way, and these lanes go to scaled_segment itself.
+  static vec scaled(vec w, vec p, vec tiny, unsigned *fast) {
+    const vec x = _mm256_mul_pd(w, p);
+    *fast = bits(_mm256_or_pd(_mm256_cmp_pd(w, _mm256_setzero_pd(), _CMP_EQ_OQ),
+                              _mm256_cmp_pd(magnitude(x), tiny, _CMP_GT_OQ)));
+    return x;
+  }
+};
+
+}  // namespace
+
+#endif

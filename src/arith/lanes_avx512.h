@@ -1,0 +1,81 @@
+// Eight doubles at a time with AVX-512 (F, DQ, BW, VL): the lane
+// operations of lanes_avx2.h, with the same names and meanings. Include it
+// only between QV_TARGET_BEGIN(QV_AVX512_FEATURES) and QV_TARGET_END.
+#ifndef QUORVSUM_LANES_AVX512_H
+#define QUORVSUM_LANES_AVX512_H
+
+#include <immintrin.h>
+
+namespace {
+
+struct lanes {
+  using vec = __m512d;
+  enum : unsigned { width = 8, all = 0xff };
+
+  // Vectors a group of the carry lookahead holds in the 32 registers.
+  enum : unsigned { group_vectors = 4 };
+
+  static vec zero() { return _mm512_setzero_pd(); }
+  static vec set1(double x) { return _mm512_set1_pd(x); }
+  static double first(vec v) { return _mm512_cvtsd_f64(v); }
+  static vec load(const double *p) { return _mm512_loadu_pd(p); }
+  static void store(double *p, vec v) { _mm512_storeu_pd(p, v); }
+  // Lanes count and up are +0.0 and are not read (0 < count < width).
+  static __mmask8 first_lanes(int count) { return static_cast<__mmask8>((1u << count) - 1); }
+  static vec load_first(const double *p, int count) {
+    return _mm512_maskz_loadu_pd(first_lanes(count), p);
+  }
+  static void store_first(double *p, vec v, int count) {
+    _mm512_mask_storeu_pd(p, first_lanes(count), v);
+  }
+
+  static vec add(vec a, vec b) { return _mm512_add_pd(a, b); }
+  static vec sub(vec a, vec b) { return _mm512_sub_pd(a, b); }
+  static vec mul(vec a, vec b) { return _mm512_mul_pd(a, b); }
+  // Masked forms with every lane set stand for the plain ones here and
+  // below: those start from an undefined vector, which GCC 12 takes for a
+  // read of an uninitialised one.
+  static vec trunc(vec a) {
+    return _mm512_mask_roundscale_pd(a, 0xff, a, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
+  }
+  static vec magnitude(vec a) {
+    return _mm512_castsi512_pd(
+        _mm512_and_si512(_mm512_castpd_si512(a), _mm512_set1_epi64(0x7fffffffffffffff)));
+  }
+  // x + y, or x + x where x is NaN: sum_keeping_left_nan, lane by lane.
+  static vec sum_keeping_left_nan(vec x, vec y) {
+    const __mmask8 nan = _mm512_cmp_pd_mask(x, x, _CMP_UNORD_Q);
+    return _mm512_mask_add_pd(_mm512_add_pd(x, y), nan, x, x);
+  }
+  // cur's lanes 1..7, then prev's lane 0: each lane gets its right neighbour.
+  static vec shift_in(vec cur, vec prev) {
+    return _mm512_castsi512_pd(
+        _mm512_maskz_alignr_epi64(0xff, _mm512_castpd_si512(prev), _mm512_castpd_si512(cur), 1));
+  }
+
+  static unsigned less(vec a, vec b) { return _mm512_cmp_pd_mask(a, b, _CMP_LT_OQ); }
+  static unsigned not_less(vec a, vec b) { return _mm512_cmp_pd_mask(a, b, _CMP_NLT_UQ); }
+  static unsigned not_greater(vec a, vec b) { return _mm512_cmp_pd_mask(a, b, _CMP_NGT_UQ); }
+  static unsigned not_equal(vec a, vec b) { return _mm512_cmp_pd_mask(a, b, _CMP_NEQ_UQ); }
+  // Lanes where w is zero, or tiny < x < limit (x not NaN).
+  static unsigned within(vec w, vec x, vec tiny, vec limit) {
+    const __mmask8 below = _mm512_cmp_pd_mask(x, limit, _CMP_LT_OQ);
+    return _mm512_mask_cmp_pd_mask(below, x, tiny, _CMP_GT_OQ) |
+           _mm512_cmp_pd_mask(w, _mm512_setzero_pd(), _CMP_EQ_OQ);
+  }
+  static vec select(unsigned mask, vec if_set, vec if_clear) {
+    return _mm512_mask_blend_pd(static_cast<__mmask8>(mask), if_clear, if_set);
+  }
+
+  // As lanes_avx2.h's: w * p, exactly scaled_segment's where *fast says.
+  static vec scaled(vec w, vec p, vec tiny, unsigned *fast) {
+    const vec x = _mm512_mul_pd(w, p);
+    *fast = _mm512_cmp_pd_mask(w, _mm512_setzero_pd(), _CMP_EQ_OQ) |
+            _mm512_cmp_pd_mask(magnitude(x), tiny, _CMP_GT_OQ);
+    return x;
+  }
+};
+
+}  // namespace
+
+#endif
