@@ -58,8 +58,7 @@ void carry_path(benchmark::State &state, vector_path path) {
   const int length = static_cast<int>(state.range(0));
   const bench::operand_pair p = bench::overlapping(length);
   std::vector<double> w = p.a, r(w.size() + 1);
-  const chain_scales s{std::ldexp(1.0, bench::mant_length), std::ldexp(1.0, -bench::mant_length),
-                       2.0, 1, bench::mant_length};
+  const chain_scales s = chain_scales_for(1, bench::mant_length);
   for (auto _ : state) {
     carry_chain(path, w.data(), r.data(), length, s);
     benchmark::DoNotOptimize(r.data());

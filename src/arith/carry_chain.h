@@ -15,13 +15,38 @@
 #ifndef QUORVSUM_CARRY_CHAIN_H
 #define QUORVSUM_CARRY_CHAIN_H
 
+#include <cmath>
+
+#include "arith/normalize_steps.h"
+#include "arith/pow2.h"
 #include "platform/processor.h"
 
 // up = 2^L, down = 2^-L, scale = 2^top: doubles, L = mant_length >= 1.
+// product = 2^(L - top), or 0 where that is not a double; tiny = 2^(L -
+// 1022) (chain_x).
 struct chain_scales {
-  double up, down, scale;
+  double up, down, scale, product, tiny;
   int top, mant_length;
 };
+
+// The scales of segments of the exponent top, where 2^top and 2^L are
+// doubles.
+static inline chain_scales chain_scales_for(int top, int mant_length) {
+  const int product = mant_length - top;
+  return {pow2(mant_length), pow2(-mant_length), pow2(top),
+          pow2_is_double(product) ? pow2(product) : 0.0, pow2(mant_length - 1022), top,
+          mant_length};
+}
+
+// x(j) for segment w: w * 2^(L - top), by one product, where that is the
+// scaled segment, as it is where w is zero or the product's magnitude is
+// above tiny: m * 2^(e - top) is then a normal double (or beyond the
+// largest), so neither form rounds before the other's one rounding. Below,
+// the scaled segment may have rounded on the way, and is taken as it is.
+static inline double chain_x(double w, const chain_scales &s) {
+  const double x = w * s.product;
+  return std::fabs(x) > s.tiny || w == 0 ? x : scaled_segment(w, s.top, s.up);
+}
 
 // The whole chain over count >= 1 segments into r[0 .. count], on the
 // path's form: one step after the other on the scalar path (with SSE4.1's

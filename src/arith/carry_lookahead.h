@@ -73,7 +73,8 @@ inline carry_word carries_in(carry_word gen, carry_word gen_or_prop, unsigned *c
 }
 
 // The factors of the vector steps in every lane: x = w * p, with p =
-// 2^(L - top) times the sign of the domain, so that x >= 0.
+// 2^(L - top) times the sign of the domain, so that x >= 0, where that is
+// the scaled segment (chain_x).
 struct lane_scales {
   lanes::vec p, tiny, limit, down, scale, two;
 };
@@ -162,9 +163,8 @@ QV_ALWAYS_INLINE double lookahead_from(const double *w, double *r, int lo, int c
                                        const chain_scales &s) {
   using L = lanes;
   const double dir = mirrored ? -1.0 : 1.0;
-  const lane_scales k{L::set1(dir * pow2(s.mant_length - s.top)),
-                      L::set1(pow2(s.mant_length - 1022)), L::set1(0x1p52), L::set1(s.down),
-                      L::set1(s.scale), L::set1(2.0)};
+  const lane_scales k{L::set1(dir * s.product), L::set1(s.tiny),  L::set1(0x1p52),
+                      L::set1(s.down),         L::set1(s.scale), L::set1(2.0)};
   above_parts above{L::zero(), L::zero()};
   unsigned carry = 0;
   bool chained = false;  // the group above ran through the chain, and may not resume
@@ -202,8 +202,8 @@ QV_ALWAYS_INLINE double lookahead_chain(const double *w, double *r, int count,
                                         const chain_scales &s) {
   int lo = 0;
   double x = 0;
-  while (lo < count && (x = scaled_segment(w[lo], s.top, s.up)) == 0) lo++;
-  if (lo == count || s.mant_length > 52 || !pow2_is_double(s.mant_length - s.top))
+  while (lo < count && (x = chain_x(w[lo], s)) == 0) lo++;
+  if (lo == count || s.mant_length > 52 || s.product == 0)
     return chain_steps_fma(w, r, count - 1, 0, 0.0, s);
   const double t = x > 0 ? lookahead_from<false>(w, r, lo, count, s)
                          : lookahead_from<true>(w, r, lo, count, s);

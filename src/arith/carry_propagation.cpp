@@ -120,7 +120,7 @@ void carry_by_ldexp(const double *w, double *r, int count, int top, int mant_len
 // it: that work does not wait on the chain, so the processor does it while
 // the chain's steps are under way. w[j] is read before r[j + 1] is written.
 double chain_silent(const double *w, double *r, int count, const chain_scales &s) {
-  const auto x_of = [w, &s](int j) { return scaled_segment(w[j], s.top, s.up); };
+  const auto x_of = [w, &s](int j) { return chain_x(w[j], s); };
   return carry_steps(silent_tracer{}, x_of, count - 1, 0, 0.0, power_scaling{s.down, s.scale},
                      r, integer_part);
 }
@@ -128,23 +128,47 @@ double chain_silent(const double *w, double *r, int count, const chain_scales &s
 #if QV_X86_DISPATCH
 QV_TARGET("sse4.1") double chain_sse41_silent(const double *w, double *r, int count,
                                               const chain_scales &s) {
-  const auto x_of = [w, &s](int j) { return scaled_segment(w[j], s.top, s.up); };
+  const auto x_of = [w, &s](int j) { return chain_x(w[j], s); };
   return carry_steps(silent_tracer{}, x_of, count - 1, 0, 0.0, power_scaling{s.down, s.scale},
                      r, integer_part_sse41);
 }
 
 // t * down + x, rounded once: one instruction, which GCC and clang make of
-// fma itself on the values' own registers.
-QV_TARGET("fma") double fused_sum(double t, double down, double x) {
-#if QV_CPU_GNU
-  return std::fma(t, down, x);
-#else
+// fma itself on the values' own registers where the caller is built for
+// FMA.
+QV_ALWAYS_INLINE double fused_sum(double t, double down, double x) {
+#if QV_CPU_MSVC
   return _mm_cvtsd_f64(_mm_fmadd_sd(_mm_set_sd(t), _mm_set_sd(down), _mm_set_sd(x)));
+#else
+  return std::fma(t, down, x);
 #endif
 }
 #else
-double fused_sum(double t, double down, double x) { return std::fma(t, down, x); }
+QV_ALWAYS_INLINE double fused_sum(double t, double down, double x) { return std::fma(t, down, x); }
 #endif
+
+// The fused steps from segment hi down to lo, built into each caller for
+// FMA, whose rounding instruction trunc becomes.
+QV_ALWAYS_INLINE double fused_steps(const double *w, double *r, int hi, int lo, double t,
+                                    const chain_scales &s) {
+  for (int j = hi; j >= lo; j--) {
+    const double y = fused_sum(t, s.down, chain_x(w[j], s));
+    t = std::trunc(y);
+    r[j + 1] = (y - t) * s.scale;
+  }
+  return t;
+}
+
+// The whole fused chain, its r[0] included, in one function: a short sum
+// makes its steps with nothing around them.
+#if QV_X86_DISPATCH
+QV_TARGET("fma")
+#endif
+void carry_fused(const double *w, double *r, int count, int top, int mant_length) {
+  const chain_scales s = chain_scales_for(top, mant_length);
+  finish(r, fused_steps(w, r, count - 1, 0, 0.0, s) * s.down, count,
+         power_scaling{s.down, s.scale});
+}
 
 }  // namespace
 
@@ -154,16 +178,7 @@ QV_TARGET("fma")
 #endif
 double chain_steps_fma(const double *w, double *r, int hi, int lo, double t,
                        const chain_scales &s) {
-  for (int j = hi; j >= lo; j--) {
-    const double y = fused_sum(t, s.down, scaled_segment(w[j], s.top, s.up));
-#if QV_X86_DISPATCH
-    t = integer_part_sse41(y);
-#else
-    t = integer_part(y);
-#endif
-    r[j + 1] = (y - t) * s.scale;
-  }
-  return t;
+  return fused_steps(w, r, hi, lo, t, s);
 }
 
 void carry_propagation(const listed_tracer &t, const double *w, int count, int mant_length,
@@ -194,7 +209,7 @@ void carry_propagation(const silent_tracer &, const double *w, int count, int ma
   int top;
   split_double(w[0], &top);
   if (!powers_fit(top, mant_length)) carry_by_ldexp(w, r, count, top, mant_length);
-  else
-    carry_chain(path, w, r, count,
-                {pow2(mant_length), pow2(-mant_length), pow2(top), top, mant_length});
+  else if (path >= vector_path::fma && (path == vector_path::fma || count < lookahead_count))
+    carry_fused(w, r, count, top, mant_length);
+  else carry_chain(path, w, r, count, chain_scales_for(top, mant_length));
 }

@@ -123,7 +123,9 @@ void normalize_silent(double *v, int n, int mant_length, vector_path path) {
     return;
   }
   if (!sign_and_level_pass(v, n, mant_length, path)) return;
-  if (all_zero(v, n) || !strip_leading_zeros(silent_tracer{}, v, n, mant_length, true))
+  // Most sums keep a segment 0 that is not zero: no leading zero to remove.
+  if (v[0] == 0.0 &&
+      (all_zero(v, n) || !strip_leading_zeros(silent_tracer{}, v, n, mant_length, true)))
     zero_result(silent_tracer{}, v, n);
   else
     carry_propagation(silent_tracer{}, v, n, mant_length, v, path);

@@ -29,7 +29,8 @@ void backward_pass(const listed_tracer &t, double *m, int *e, const double *v, i
 void backward_pass_in_place(double *v, int from, int sign, int mant_length, vector_path path);
 
 // Whether the step for segment g of the sign and level pass changes
-// nothing (see backward_pass.cpp).
+// nothing (see backward_pass.cpp). The searches of vector_path.h find the
+// first step from the top that is not.
 static inline bool settled_step(const double *v, int g, int sign) {
   const double x = v[g], prev = v[g - 1];
   if (!std::isfinite(x) || !std::isfinite(prev)) return false;

@@ -104,10 +104,18 @@ void add_overlapping(const T &t, double *buf, const double *larger, const double
       list_segment(t, "kisebb %d. része:\t%.20f\n", k,
                    k >= q && k < q + n ? scale_double(smaller[k - q], e) : 0.0);
   }
-  sum_segments(path, buf, larger, nullptr, e, q);
-  sum_segments(path, buf + q, larger + q, smaller, e, n - q);
-  sum_segments(path, buf + n, nullptr, smaller + (n - q), e, smaller_end - n);
-  sum_segments(path, buf + smaller_end, nullptr, nullptr, e, end - smaller_end);
+  if (end < min_vector_count && pow2_is_double(e)) {  // a short sum, by the power itself
+    const double p = pow2(e);
+    sum_segments_by(buf, larger, nullptr, p, q);
+    sum_segments_by(buf + q, larger + q, smaller, p, n - q);
+    sum_segments_by(buf + n, nullptr, smaller + (n - q), p, smaller_end - n);
+    sum_segments_by(buf + smaller_end, nullptr, nullptr, p, end - smaller_end);
+  } else {
+    sum_segments(path, buf, larger, nullptr, e, q);
+    sum_segments(path, buf + q, larger + q, smaller, e, n - q);
+    sum_segments(path, buf + n, nullptr, smaller + (n - q), e, smaller_end - n);
+    sum_segments(path, buf + smaller_end, nullptr, nullptr, e, end - smaller_end);
+  }
   for (int k = 0; k < end; k++) list_segment(t, "eredmény %d. része:\t%.20f\n", k, buf[k]);
 }
 

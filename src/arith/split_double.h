@@ -19,6 +19,13 @@ static inline double split_double(double x, int *e) {
   std::uint64_t bits;
   std::memcpy(&bits, &x, sizeof bits);
   const int field = static_cast<int>((bits >> 52) & 0x7ff);
+  if (static_cast<unsigned>(field - 1) < 0x7fe) {  // normal, the common case first
+    *e = field - 1022;
+    bits = (bits & ~(std::uint64_t{0x7ff} << 52)) | (std::uint64_t{1022} << 52);
+    double m;
+    std::memcpy(&m, &bits, sizeof m);
+    return m;
+  }
   if (x == 0.0) {  // either zero is its own mantissa, with exponent 0
     *e = 0;
     return x;
@@ -28,12 +35,7 @@ static inline double split_double(double x, int *e) {
     *e = 0;
     return std::frexp(x, &ignored);
   }
-  if (field == 0) return std::frexp(x, e);  // subnormal
-  *e = field - 1022;
-  bits = (bits & ~(std::uint64_t{0x7ff} << 52)) | (std::uint64_t{1022} << 52);
-  double m;
-  std::memcpy(&m, &bits, sizeof m);
-  return m;
+  return std::frexp(x, e);  // subnormal
 }
 
 // As std::ldexp: m * 2^e, rounded once. Where 2^e is a double (normal or

@@ -3,8 +3,10 @@
 // by pass this costs n operations a pass; here the number of passes is found
 // first and each segment is moved once, through the same roundings.
 #include <cmath>
+#include <limits>
 
 #include "arith/normalize_steps.h"
+#include "arith/pow2.h"
 #include "arith/split_double.h"
 
 // x scaled passes times by 2^-L, each step rounded as ldexp rounds it.
@@ -63,6 +65,15 @@ static int all_zero_pass(const double *v, int n, int mant_length) {
   return found;
 }
 
+// moved(x, passes, mant_length) for p = 2^(-passes * mant_length): by the one
+// product where that is a normal double (or a zero, or an infinity), as
+// every step of the passes is then exact; else step by step.
+static double moved_by(double x, double p, long long passes, int mant_length) {
+  const double y = x * p;
+  if (std::fabs(y) >= std::numeric_limits<double>::min() || x == 0.0) return y;
+  return moved(x, passes, mant_length);
+}
+
 template <class T>
 bool strip_leading_zeros(const T &t, double *v, int n, int mant_length, bool second) {
   if (n <= 0 || v[0] != 0.0) return true;
@@ -75,7 +86,12 @@ bool strip_leading_zeros(const T &t, double *v, int n, int mant_length, bool sec
       else t.print("egy nulla a elejerol torolve és az exponensek javitva\n");
     }
   }
-  for (int i = 0; i < n; i++) v[i] = passes < n - i ? moved(v[i + passes], passes, mant_length) : 0;
+  const long long shift = static_cast<long long>(passes) * mant_length;
+  const double p = shift <= 1074 ? pow2(-static_cast<int>(shift)) : 0.0;
+  for (int i = 0; i < n - passes; i++)
+    v[i] = p != 0 ? moved_by(v[i + passes], p, passes, mant_length)
+                  : moved(v[i + passes], passes, mant_length);
+  for (int i = n - passes > 0 ? n - passes : 0; i < n; i++) v[i] = 0;
   return kept;
 }
 

@@ -9,6 +9,7 @@
 #define QUORVSUM_VECTOR_PATH_H
 
 #include <cmath>
+#include <limits>
 
 #include "arith/nan_order.h"
 #include "arith/normalize_steps.h"
@@ -64,15 +65,25 @@ static inline void scale_segments(double *r, const double *w, int count, int top
   for (int j = 0; j < count; j++) r[j] = scaled_segment(w[j], top, up);
 }
 
-// The largest g <= f, g >= 1, whose step is not settled, or 0 when there is
-// none.
+// The largest g <= f, g >= 1, whose step is not settled (settled_step), or
+// 0 when there is none. One segment at a time, each segment is looked at
+// once: a finite one with the number's sign lies between bounds that leave
+// out infinities and NaNs. Where one does not, the first unsettled step is
+// its own if it has the wrong sign (segment 0 has no step), and the one
+// above it if it is not finite, as that step needs a finite predecessor.
 static inline int next_unsettled(vector_path path, const double *v, int f, int sign) {
   if (f >= min_vector_count) {
     if (path == vector_path::avx512) return next_unsettled_avx512(v, f, sign);
     if (path == vector_path::avx2) return next_unsettled_avx2(v, f, sign);
   }
-  while (f >= 1 && settled_step(v, f, sign)) f--;
-  return f < 1 ? 0 : f;
+  const double most = std::numeric_limits<double>::max();
+  const double lo = sign == 1 ? 0.0 : -most, hi = sign == 1 ? most : 0.0;
+  for (int g = f; g >= 0; g--) {
+    if (lo <= v[g] && v[g] <= hi) continue;
+    if (!std::isfinite(v[g])) return g < f ? g + 1 : g;
+    if (g >= 1) return g;
+  }
+  return 0;
 }
 
 // Whether any of the n segments of v is an infinity or a NaN.

@@ -31,12 +31,14 @@ static double *output_storage(void *out, int len) {
   return o->sum;
 }
 
-// A call that lists nothing: the stages alone, on the fastest path.
+// A call that lists nothing: the stages alone, on the fastest path, which
+// the processor is asked for once.
 static mxArray *silent_sum(const double *a, const double *b, int *result_len, int mant_length) {
   output_one out{};
   const silent_tracer t;
-  *result_len = raw_add(t, a, b, *result_len, mant_length, {output_storage, &out});
-  normalize(t, out.sum, *result_len, mant_length);
+  const vector_path path = native_path();
+  *result_len = raw_add(t, a, b, *result_len, mant_length, {output_storage, &out}, path);
+  normalize(t, out.sum, *result_len, mant_length, path);
   return out.matrix;
 }
 

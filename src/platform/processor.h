@@ -18,9 +18,9 @@
 //   vector_path, native_path()   the paths the arithmetic's stages can
 //                          take, and the one this processor takes
 //
-// A new feature is a new has_ function: GCC's name for it, and under MSVC
-// the CPUID bit that announces it and the register state the system must
-// save for it.
+// A new feature is a new _in function over what ask_cpu() reports, and a
+// has_ function: GCC's name for it, and under MSVC the CPUID bit that
+// announces it and the register state the system must save for it.
 #ifndef QUORVSUM_PLATFORM_PROCESSOR_H
 #define QUORVSUM_PLATFORM_PROCESSOR_H
 
@@ -68,6 +68,10 @@
 #define QV_ALWAYS_INLINE inline
 #endif
 
+// What the processor says about itself, asked once for all the features
+// a caller wants to know: under MSVC the CPUID leaves and XCR0 (each CPUID
+// costs a trip to the hypervisor in a virtual machine), under GCC and
+// clang the builtin's table, which it fills once.
 #if QV_CPU_MSVC
 // CPUID's output registers, as __cpuidex stores them.
 enum { cpuid_eax, cpuid_ebx, cpuid_ecx, cpuid_edx };
@@ -75,90 +79,118 @@ enum { cpuid_eax, cpuid_ebx, cpuid_ecx, cpuid_edx };
 // YMM halves, AVX-512's mask and upper ZMM registers besides.
 enum : unsigned { xcr0_avx = 0x6, xcr0_avx512 = 0xe6 };
 
-// Whether bit `bit` of register reg of CPUID leaf (subleaf 0) is set.
-static inline bool cpuid_bit(int leaf, int reg, int bit) {
+struct cpu_report {
+  unsigned leaf1_ecx, leaf7_ebx, xcr0;
+};
+
+static inline cpu_report ask_cpu() {
+  cpu_report c{0, 0, 0};
   int r[4];
   __cpuid(r, 0);  // the highest leaf there is
-  if (r[cpuid_eax] < leaf) return false;
-  __cpuidex(r, leaf, 0);
-  return ((static_cast<unsigned>(r[reg]) >> bit) & 1) != 0;
+  const int highest = r[cpuid_eax];
+  __cpuidex(r, 1, 0);
+  c.leaf1_ecx = static_cast<unsigned>(r[cpuid_ecx]);
+  if (highest >= 7) {
+    __cpuidex(r, 7, 0);
+    c.leaf7_ebx = static_cast<unsigned>(r[cpuid_ebx]);
+  }
+  // OSXSAVE: XGETBV is there, and with it what the system saves on a
+  // context switch; without that a feature's instructions fault.
+  if ((c.leaf1_ecx >> 27) & 1) c.xcr0 = static_cast<unsigned>(_xgetbv(0));
+  return c;
 }
 
-// Whether the system saves all of the register state in xcr0 on a
-// context switch; without that the feature's instructions fault.
-static inline bool system_saves(unsigned xcr0) {
-  if (!cpuid_bit(1, cpuid_ecx, 27)) return false;  // OSXSAVE: XGETBV is there
-  return (_xgetbv(0) & xcr0) == xcr0;
+static inline bool bit_of(unsigned word, int bit) { return ((word >> bit) & 1) != 0; }
+static inline bool system_saves(const cpu_report &c, unsigned state) {
+  return (c.xcr0 & state) == state;
+}
+#else
+struct cpu_report {};
+static inline cpu_report ask_cpu() {
+#if QV_CPU_GNU
+  __builtin_cpu_init();
+#endif
+  return {};
 }
 #endif
 
 // SSE4.1: rounding to an integer in one instruction.
-static inline bool has_sse41() {
+static inline bool sse41_in(const cpu_report &c) {
 #if QV_CPU_GNU
-  __builtin_cpu_init();
+  (void)c;
   return __builtin_cpu_supports("sse4.1");
 #elif QV_CPU_MSVC
-  return cpuid_bit(1, cpuid_ecx, 19);
+  return bit_of(c.leaf1_ecx, 19);
 #else
+  (void)c;
   return false;
 #endif
 }
 
 // Fused multiply-add on doubles (FMA3), where the system saves the YMM
 // registers its instructions use.
-static inline bool has_fma() {
+static inline bool fma_in(const cpu_report &c) {
 #if QV_CPU_GNU
-  __builtin_cpu_init();
+  (void)c;
   return __builtin_cpu_supports("fma");
 #elif QV_CPU_MSVC
-  return cpuid_bit(1, cpuid_ecx, 12) && system_saves(xcr0_avx);
+  return bit_of(c.leaf1_ecx, 12) && system_saves(c, xcr0_avx);
 #else
+  (void)c;
   return false;
 #endif
 }
 
 // AVX2, where the system saves the YMM registers (GCC's answer checks
 // that too).
-static inline bool has_avx2() {
+static inline bool avx2_in(const cpu_report &c) {
 #if QV_CPU_GNU
-  __builtin_cpu_init();
+  (void)c;
   return __builtin_cpu_supports("avx2");
 #elif QV_CPU_MSVC
-  return cpuid_bit(7, cpuid_ebx, 5) && system_saves(xcr0_avx);
+  return bit_of(c.leaf7_ebx, 5) && system_saves(c, xcr0_avx);
 #else
+  (void)c;
   return false;
 #endif
 }
 
 // AVX-512 F, DQ, BW and VL together, where the system saves the mask and
 // ZMM registers.
-static inline bool has_avx512() {
+static inline bool avx512_in(const cpu_report &c) {
 #if QV_CPU_GNU
-  __builtin_cpu_init();
+  (void)c;
   return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq") &&
          __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl");
 #elif QV_CPU_MSVC
-  return cpuid_bit(7, cpuid_ebx, 16) && cpuid_bit(7, cpuid_ebx, 17) &&
-         cpuid_bit(7, cpuid_ebx, 30) && cpuid_bit(7, cpuid_ebx, 31) && system_saves(xcr0_avx512);
+  return bit_of(c.leaf7_ebx, 16) && bit_of(c.leaf7_ebx, 17) && bit_of(c.leaf7_ebx, 30) &&
+         bit_of(c.leaf7_ebx, 31) && system_saves(c, xcr0_avx512);
 #else
+  (void)c;
   return false;
 #endif
 }
+
+static inline bool has_sse41() { return sse41_in(ask_cpu()); }
+static inline bool has_fma() { return fma_in(ask_cpu()); }
+static inline bool has_avx2() { return avx2_in(ask_cpu()); }
+static inline bool has_avx512() { return avx512_in(ask_cpu()); }
 
 // The paths the arithmetic can take, each one with all the features of
 // the one before: one segment at a time (SSE4.1's rounding where the
 // processor has it); the same with the carry's addition fused into one
 // multiply-add (FMA); per-segment work four segments at a time and the
-// carry resolved 64 segments at a time (AVX2, with FMA); the same eight
-// segments at a time (AVX-512). See src/arith/vector_path.h.
+// carry by lookahead (AVX2, with FMA); the same eight segments at a time
+// (AVX-512). See src/arith/vector_path.h and src/arith/carry_chain.h.
 enum class vector_path { scalar, fma, avx2, avx512 };
 
-// The furthest path this processor can take. AVX2 counts only with FMA
-// beside it, as every processor that has AVX2 has.
+// The furthest path this processor can take. AVX2 is taken only with FMA
+// beside it.
 static inline vector_path native_path() {
-  if (!has_fma()) return vector_path::scalar;
-  if (!has_avx2()) return vector_path::fma;
-  return has_avx512() ? vector_path::avx512 : vector_path::avx2;
+  const cpu_report c = ask_cpu();
+  if (!fma_in(c)) return vector_path::scalar;
+  if (!avx2_in(c)) return vector_path::fma;
+  return avx512_in(c) ? vector_path::avx512 : vector_path::avx2;
 }
 
 #endif

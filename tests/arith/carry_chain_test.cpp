@@ -26,10 +26,7 @@
 
 namespace {
 
-chain_scales scales_for(int mant_length, int top) {
-  return {std::ldexp(1.0, mant_length), std::ldexp(1.0, -mant_length), std::ldexp(1.0, top), top,
-          mant_length};
-}
+chain_scales scales_for(int mant_length, int top) { return chain_scales_for(top, mant_length); }
 
 // The last carry scaled back into r[0]; past the largest double the sum is
 // that infinity alone.
@@ -161,7 +158,7 @@ struct chain_source {
 
   int top() {
     if (chance(70)) return between(-60, 60);
-    return chance(50) ? between(-1080, -990) : between(990, 1023);
+    return chance(50) ? between(-1073, -990) : between(990, 1023);
   }
 };
 

@@ -113,6 +113,13 @@ TEST_F(VectorKernels, ScaledSegmentsEqualTheScalarForm) {
   }
 }
 
+// The search as its definition reads: the first step from f down that
+// settled_step does not pass.
+int first_unsettled(const double *v, int f, int sign) {
+  while (f >= 1 && settled_step(v, f, sign)) f--;
+  return f < 1 ? 0 : f;
+}
+
 TEST_F(VectorKernels, NextUnsettledStepEqualsTheScalarSearch) {
   for (int round = 0; round < 5000; round++) {
     const int n = 1 + static_cast<int>(src.rng() % 30);
@@ -123,11 +130,14 @@ TEST_F(VectorKernels, NextUnsettledStepEqualsTheScalarSearch) {
     for (int sign : {1, -1}) {
       if (sign == -1)
         for (double &x : v) x = -x;
-      for (int f = 0; f < n; f++)
+      for (int f = 0; f < n; f++) {
+        const int expected = first_unsettled(v.data(), f, sign);
+        ASSERT_EQ(next_unsettled(vector_path::scalar, v.data(), f, sign), expected)
+            << "scalar " << bits_of(v) << " f " << f << " sign " << sign;
         for (const kernel_forms &form : forms)
-          ASSERT_EQ(form.next_unsettled(v.data(), f, sign),
-                    next_unsettled(vector_path::scalar, v.data(), f, sign))
+          ASSERT_EQ(form.next_unsettled(v.data(), f, sign), expected)
               << form.name << " " << bits_of(v) << " f " << f << " sign " << sign;
+      }
     }
   }
 }
