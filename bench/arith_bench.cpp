@@ -67,11 +67,6 @@ void carry_path(benchmark::State &state, vector_path path) {
   state.SetItemsProcessed(state.iterations() * length);
 }
 
-const std::vector<std::int64_t> &carry_lengths() {
-  static const std::vector<std::int64_t> all{5, 9, 16, 24, 32, 48, 64, 99, 999, 9999};
-  return all;
-}
-
 // Each path's benchmarks, where the processor has the path.
 const bool paths_registered = [] {
   const struct {
@@ -88,7 +83,7 @@ const bool paths_registered = [] {
     benchmark::RegisterBenchmark(("arith_path_" + name).c_str(), arith_path, path)
         ->ArgsProduct({bench::sizes()});
     benchmark::RegisterBenchmark(("carry_path_" + name).c_str(), carry_path, path)
-        ->ArgsProduct({carry_lengths()});
+        ->ArgsProduct({bench::carry_lengths()});
   }
   return true;
 }();

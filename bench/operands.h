@@ -17,6 +17,13 @@ inline const std::vector<std::int64_t> &sizes() {
   return all;
 }
 
+// The lengths of the carry-chain benchmarks, around the length from which a
+// call takes the lookahead (lookahead_count, src/arith/carry_chain.h).
+inline const std::vector<std::int64_t> &carry_lengths() {
+  static const std::vector<std::int64_t> all{5, 9, 16, 24, 32, 48, 64, 99, 999, 9999};
+  return all;
+}
+
 struct operand_pair {
   std::vector<double> a, b;
 };

@@ -37,6 +37,7 @@ class results {
 
   void arithmetic(std::ostream &out) const;
   void vector_paths(std::ostream &out) const;
+  void carry_paths(std::ostream &out, const char *const *paths) const;
   void whole_call(std::ostream &out) const;
   void peers(std::ostream &out) const;
   void decimal(std::ostream &out) const;

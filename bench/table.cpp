@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "arith/carry_chain.h"
 #include "operands.h"
 #include "results.h"
 #include "table_format.h"
@@ -58,17 +59,40 @@ void results::arithmetic(std::ostream &out) const {
 }
 
 void results::vector_paths(std::ostream &out) const {
+  const char *paths[] = {"scalar", "fma", "avx2", "avx512"};
   out << "### Vector paths\n\n"
-      << "The overlapping sums above on each path of the work done segment by segment, "
-         "net of the `host::run` floor: the scalar path forced, and AVX2 (four segments "
-         "at a time), which a call takes where the processor has it.\n\n"
-      << "| elem_count | scalar net ns | AVX2 net ns | AVX2 / scalar |\n"
-      << "|---:|---:|---:|---:|\n";
+      << "The overlapping sums above on each path, net of the `host::run` floor: one "
+         "segment at a time (scalar), the carry's sums fused (fma), and four (AVX2) or "
+         "eight (AVX-512) segments at a time with the carry by lookahead from "
+      << lookahead_count << " raw segments on; a call takes the furthest its processor "
+         "has. A path this processor lacks reads n/a.\n\n"
+      << "| elem_count | scalar net ns | fma net ns | AVX2 net ns | AVX-512 net ns | AVX2 / "
+         "scalar | AVX-512 / scalar |\n"
+      << "|---:|---:|---:|---:|---:|---:|---:|\n";
   for (std::int64_t n : sizes()) {
-    const double scalar = ns("arith_path_scalar" + size_arg(n)) - ns("host_run_floor");
-    const double avx2 = ns("arith_path_avx2" + size_arg(n)) - ns("host_run_floor");
-    out << "| " << n << " | " << num(scalar) << " | " << num(avx2) << " | "
-        << ratio(avx2 / scalar) << " |\n";
+    double net[4];
+    for (int i = 0; i < 4; i++)
+      net[i] = ns(std::string("arith_path_") + paths[i] + size_arg(n)) - ns("host_run_floor");
+    out << "| " << n << " | " << num(net[0]) << " | " << num(net[1]) << " | " << num(net[2])
+        << " | " << num(net[3]) << " | " << ratio(net[2] / net[0]) << " | "
+        << ratio(net[3] / net[0]) << " |\n";
+  }
+  out << "\n";
+  carry_paths(out, paths);
+}
+
+void results::carry_paths(std::ostream &out, const char *const *paths) const {
+  out << "### Carry chain\n\n"
+      << "The carry chain alone on each path, out of place, on a work vector of that many "
+         "segments below 2^22 (`carry_chain`, in ns per chain). Below "
+      << lookahead_count << " segments the vector paths take the fused chain.\n\n"
+      << "| segments | scalar ns | fma ns | AVX2 ns | AVX-512 ns | AVX-512 ns/segment |\n"
+      << "|---:|---:|---:|---:|---:|---:|\n";
+  for (std::int64_t n : carry_lengths()) {
+    double t[4];
+    for (int i = 0; i < 4; i++) t[i] = ns(std::string("carry_path_") + paths[i] + size_arg(n));
+    out << "| " << n << " | " << num(t[0]) << " | " << num(t[1]) << " | " << num(t[2]) << " | "
+        << num(t[3]) << " | " << num(t[3] / static_cast<double>(n)) << " |\n";
   }
   out << "\n";
 }

@@ -151,8 +151,7 @@ struct silent_segments {
 // fresh split would lose (held).
 template <class T, class D>
 void pass(const T &t, D &d, const double *v, int from, int sign, int mant_length, int e_0,
-          vector_path path) {
-  bool held = false;
+          vector_path path, bool held = false) {
   for (int f = from; f >= 1; f--) {
     if (!held && (f = next_unsettled(path, v, f, sign)) < 1) break;
     d.begin(f, held);
@@ -173,9 +172,21 @@ void backward_pass(const listed_tracer &t, double *m, int *e, const double *v, i
   pass(t, d, v, count - 1, sign, mant_length, e[0], vector_path::scalar);
 }
 
+// A vector path takes the pass a vector of steps at a time as far as it
+// holds (sign_pass_lanes.h) and the chain goes on from where it stops, with
+// the segment there as the step above left it.
 void backward_pass_in_place(double *v, int from, int sign, int mant_length, vector_path path) {
   silent_segments d{v};
   int e_0;
   split_double(v[0], &e_0);
-  pass(silent_tracer{}, d, v, from, sign, mant_length, e_0, path);
+  bool held = false;
+  if (path >= vector_path::avx2 && from >= min_vector_count) {
+    const int resume = path == vector_path::avx512
+                           ? sign_pass_avx512(v, from, sign, mant_length, &d.mf, &d.ef)
+                           : sign_pass_avx2(v, from, sign, mant_length, &d.mf, &d.ef);
+    if (resume == 0) return;
+    held = true;
+    from = resume;
+  }
+  pass(silent_tracer{}, d, v, from, sign, mant_length, e_0, path, held);
 }

@@ -29,6 +29,10 @@ struct chain_scales {
   int top, mant_length;
 };
 
+// From this many segments on the lookahead is faster than the fused chain
+// (bench/arith_bench.cpp's carry_path benchmarks).
+enum { lookahead_count = 32 };
+
 // The scales of segments of the exponent top, where 2^top and 2^L are
 // doubles.
 static inline chain_scales chain_scales_for(int top, int mant_length) {

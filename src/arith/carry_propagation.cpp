@@ -17,10 +17,6 @@
 
 namespace {
 
-// From this many segments on the lookahead is faster than the chain
-// (measured with bench/arith_bench.cpp's carry_path benchmarks).
-enum { lookahead_count = 32 };
-
 // How the loop scales by 2^-mant_length and 2^top: by the powers
 // themselves where both are doubles, as each such product is the one ldexp
 // gives; through ldexp where one is not.

@@ -78,6 +78,43 @@ struct lanes {
                               _mm256_cmp_pd(magnitude(x), tiny, _CMP_GT_OQ)));
     return x;
   }
+
+  // 64-bit integers a lane, for exponents.
+  using ints = __m256i;
+  static ints set1_int(long long x) { return _mm256_set1_epi64x(x); }
+  static ints sub_ints(ints a, ints b) { return _mm256_sub_epi64(a, b); }
+  static int first_int(ints a) { return _mm_cvtsi128_si32(_mm256_castsi256_si128(a)); }
+  static ints shift_in_ints(ints cur, ints prev) {
+    return _mm256_castpd_si256(shift_in(_mm256_castsi256_pd(cur), _mm256_castsi256_pd(prev)));
+  }
+  static unsigned equal_zero(vec x) {
+    return bits(_mm256_cmp_pd(x, _mm256_setzero_pd(), _CMP_EQ_OQ));
+  }
+  // x = m * 2^e as frexp splits it, where x is zero or a normal double: *ok
+  // gets those lanes. The mantissa from the bits with the exponent field
+  // set to 1022, e from the field.
+  static vec split(vec x, ints *e, unsigned *ok) {
+    const __m256i bits64 = _mm256_castpd_si256(x);
+    const __m256i field =
+        _mm256_and_si256(_mm256_srli_epi64(bits64, 52), _mm256_set1_epi64x(0x7ff));
+    const __m256i zero = _mm256_castpd_si256(_mm256_cmp_pd(x, _mm256_setzero_pd(), _CMP_EQ_OQ));
+    const __m256i normal = _mm256_and_si256(_mm256_cmpgt_epi64(field, _mm256_setzero_si256()),
+                                            _mm256_cmpgt_epi64(_mm256_set1_epi64x(0x7ff), field));
+    *ok = bits(_mm256_castsi256_pd(_mm256_or_si256(zero, normal)));
+    *e = _mm256_andnot_si256(zero, _mm256_sub_epi64(field, _mm256_set1_epi64x(1022)));
+    const __m256i fraction = _mm256_andnot_si256(_mm256_set1_epi64x(0x7ff0000000000000), bits64);
+    const vec m =
+        _mm256_castsi256_pd(_mm256_or_si256(fraction, _mm256_set1_epi64x(0x3fe0000000000000)));
+    return _mm256_blendv_pd(m, x, _mm256_castsi256_pd(zero));
+  }
+  // 2^k from its bits, where it is a normal double: *ok gets those lanes.
+  static vec power(ints k, unsigned *ok) {
+    const __m256i normal = _mm256_and_si256(_mm256_cmpgt_epi64(k, _mm256_set1_epi64x(-1023)),
+                                            _mm256_cmpgt_epi64(_mm256_set1_epi64x(1024), k));
+    *ok = bits(_mm256_castsi256_pd(normal));
+    const __m256i biased = _mm256_add_epi64(k, _mm256_set1_epi64x(1023));
+    return _mm256_castsi256_pd(_mm256_slli_epi64(biased, 52));
+  }
 };
 
 }  // namespace

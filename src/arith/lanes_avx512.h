@@ -6,6 +6,8 @@
 
 #include <immintrin.h>
 
+#include <cstring>
+
 namespace {
 
 struct lanes {
@@ -73,6 +75,46 @@ struct lanes {
     *fast = _mm512_cmp_pd_mask(w, _mm512_setzero_pd(), _CMP_EQ_OQ) |
             _mm512_cmp_pd_mask(magnitude(x), tiny, _CMP_GT_OQ);
     return x;
+  }
+
+  // 64-bit integers a lane, for exponents.
+  using ints = __m512i;
+  static ints set1_int(long long x) { return _mm512_set1_epi64(x); }
+  static ints sub_ints(ints a, ints b) { return _mm512_sub_epi64(a, b); }
+  static int first_int(ints a) {
+    const double lane = _mm512_cvtsd_f64(_mm512_castsi512_pd(a));
+    long long value;
+    std::memcpy(&value, &lane, sizeof value);
+    return static_cast<int>(value);
+  }
+  static ints shift_in_ints(ints cur, ints prev) {
+    return _mm512_maskz_alignr_epi64(0xff, prev, cur, 1);
+  }
+  static unsigned equal_zero(vec x) {
+    return _mm512_cmp_pd_mask(x, _mm512_setzero_pd(), _CMP_EQ_OQ);
+  }
+  // As lanes_avx2.h's: x = m * 2^e where x is zero or normal.
+  static vec split(vec x, ints *e, unsigned *ok) {
+    const __m512i bits64 = _mm512_castpd_si512(x);
+    const __m512i field =
+        _mm512_and_si512(_mm512_maskz_srli_epi64(0xff, bits64, 52), _mm512_set1_epi64(0x7ff));
+    const __mmask8 zero = _mm512_cmp_pd_mask(x, _mm512_setzero_pd(), _CMP_EQ_OQ);
+    const __mmask8 normal = _mm512_cmpgt_epi64_mask(field, _mm512_setzero_si512()) &
+                            _mm512_cmpgt_epi64_mask(_mm512_set1_epi64(0x7ff), field);
+    *ok = static_cast<unsigned>(zero | normal);
+    *e = _mm512_maskz_sub_epi64(static_cast<__mmask8>(~zero), field, _mm512_set1_epi64(1022));
+    const __m512i fraction =
+        _mm512_maskz_andnot_epi64(0xff, _mm512_set1_epi64(0x7ff0000000000000), bits64);
+    const vec m =
+        _mm512_castsi512_pd(_mm512_or_si512(fraction, _mm512_set1_epi64(0x3fe0000000000000)));
+    return _mm512_mask_blend_pd(zero, m, x);
+  }
+  // As lanes_avx2.h's: 2^k where it is a normal double.
+  static vec power(ints k, unsigned *ok) {
+    *ok = _mm512_cmpgt_epi64_mask(k, _mm512_set1_epi64(-1023)) &
+          _mm512_cmpgt_epi64_mask(_mm512_set1_epi64(1024), k);
+    return _mm512_castsi512_pd(
+        _mm512_maskz_slli_epi64(0xff, _mm512_add_epi64(k, _mm512_set1_epi64(1023)), 52));
   }
 };
 

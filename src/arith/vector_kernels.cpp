@@ -3,6 +3,7 @@
 // segment_kernels.h and carry_lookahead.h built over lanes_avx2.h.
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "arith/carry_chain.h"
 #include "arith/normalize_steps.h"
@@ -15,6 +16,7 @@ QV_TARGET_BEGIN("avx2,fma")
 #include "arith/lanes_avx2.h"
 #include "arith/segment_kernels.h"
 #include "arith/carry_lookahead.h"
+#include "arith/sign_pass_lanes.h"
 
 void sum_segments_avx2(double *buf, const double *x, const double *y, double p, int count) {
   sum_segments_lanes(buf, x, y, p, count);
@@ -28,6 +30,9 @@ int next_unsettled_avx2(const double *v, int f, int sign) {
 bool any_nonfinite_avx2(const double *v, int n) { return any_nonfinite_lanes(v, n); }
 double carry_lookahead_avx2(const double *w, double *r, int count, const chain_scales &s) {
   return lookahead_chain(w, r, count, s);
+}
+int sign_pass_avx2(double *v, int from, int sign, int mant_length, double *m, int *e) {
+  return sign_pass_lanes(v, from, sign, mant_length, m, e);
 }
 QV_TARGET_END
 
@@ -50,6 +55,7 @@ bool any_nonfinite_avx2(const double *v, int n) {
 double carry_lookahead_avx2(const double *w, double *r, int count, const chain_scales &s) {
   return chain_steps_fma(w, r, count - 1, 0, 0.0, s);
 }
+int sign_pass_avx2(double *, int from, int, int, double *, int *) { return from; }
 
 void sum_segments_avx512(double *buf, const double *x, const double *y, double p, int count) {
   sum_segments_avx2(buf, x, y, p, count);
@@ -64,5 +70,6 @@ bool any_nonfinite_avx512(const double *v, int n) { return any_nonfinite_avx2(v,
 double carry_lookahead_avx512(const double *w, double *r, int count, const chain_scales &s) {
   return carry_lookahead_avx2(w, r, count, s);
 }
+int sign_pass_avx512(double *, int from, int, int, double *, int *) { return from; }
 
 #endif

@@ -3,6 +3,7 @@
 // segment_kernels.h and carry_lookahead.h built over lanes_avx512.h.
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "arith/carry_chain.h"
 #include "arith/normalize_steps.h"
@@ -16,6 +17,7 @@ QV_TARGET_BEGIN(QV_AVX512_FEATURES)
 #include "arith/lanes_avx512.h"
 #include "arith/segment_kernels.h"
 #include "arith/carry_lookahead.h"
+#include "arith/sign_pass_lanes.h"
 
 void sum_segments_avx512(double *buf, const double *x, const double *y, double p, int count) {
   sum_segments_lanes(buf, x, y, p, count);
@@ -29,6 +31,9 @@ int next_unsettled_avx512(const double *v, int f, int sign) {
 bool any_nonfinite_avx512(const double *v, int n) { return any_nonfinite_lanes(v, n); }
 double carry_lookahead_avx512(const double *w, double *r, int count, const chain_scales &s) {
   return lookahead_chain(w, r, count, s);
+}
+int sign_pass_avx512(double *v, int from, int sign, int mant_length, double *m, int *e) {
+  return sign_pass_lanes(v, from, sign, mant_length, m, e);
 }
 QV_TARGET_END
 

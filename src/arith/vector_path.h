@@ -32,6 +32,13 @@ void scale_segments_avx512(double *r, const double *w, int count, int top, doubl
 int next_unsettled_avx512(const double *v, int f, int sign);
 bool any_nonfinite_avx512(const double *v, int n);
 
+// The sign and level pass of a silent call (sign_pass_lanes.h) a vector of
+// steps at a time from step from down, as far as it may: returns the step
+// to go on from one at a time (0 when none is left), with that segment's
+// mantissa and exponent as the step above left them in *m, *e.
+int sign_pass_avx2(double *v, int from, int sign, int mant_length, double *m, int *e);
+int sign_pass_avx512(double *v, int from, int sign, int mant_length, double *m, int *e);
+
 // buf[k] = x[k] + y[k] * p for k < count, p a power of two that is a
 // double, keeping x's NaN when both are NaN; a null x or y stands for +0.0
 // in every segment (y then unscaled).
