@@ -47,40 +47,32 @@
 namespace {
 
 // A group's bits, one a segment: as many vectors as the lanes' registers
-// hold with their remainders (lanes::group_vectors).
+// hold with their remainders (lanes::group_vectors). The vectors hold their
+// segments in the opposite order of memory (lanes::load_reversed) and the
+// group's top vector takes the lowest bits, so that a vector's lane mask,
+// put in its place, has bit b for segment hi - b, and no word needs its
+// bits reversed.
 using carry_word = std::uint32_t;
 enum { vectors_per_group = lanes::group_vectors, group_size = vectors_per_group * lanes::width };
 
-// The low group_size bits of x in the opposite order.
-inline carry_word reversed(carry_word x) {
-  x = ((x >> 1) & 0x55555555u) | ((x & 0x55555555u) << 1);
-  x = ((x >> 2) & 0x33333333u) | ((x & 0x33333333u) << 2);
-  x = ((x >> 4) & 0x0f0f0f0fu) | ((x & 0x0f0f0f0fu) << 4);
-  x = ((x >> 8) & 0x00ff00ffu) | ((x & 0x00ff00ffu) << 8);
-  return ((x >> 16) | (x << 16)) >> (32 - group_size);
-}
-
-// The incoming carry of each segment of a group (bit i for segment first +
-// i), from the generate and generate-or-propagate bits of its segments and
-// the carry into its top, which becomes the carry out of its lowest
-// segment. The addition runs on the bits in the opposite order, where
-// carries go towards the high bits.
+// The incoming carry of each segment of a group, from the generate and
+// generate-or-propagate bits of its segments and the carry into its top,
+// which becomes the carry out of its lowest segment.
 inline carry_word carries_in(carry_word gen, carry_word gen_or_prop, unsigned *carry) {
-  const carry_word g = reversed(gen), gp = reversed(gen_or_prop);
-  const std::uint64_t sum = std::uint64_t{g} + gp + *carry;
+  const std::uint64_t sum = std::uint64_t{gen} + gen_or_prop + *carry;
   *carry = static_cast<unsigned>(sum >> group_size) & 1;
-  return reversed(static_cast<carry_word>(sum) ^ g ^ gp);
+  return static_cast<carry_word>(sum) ^ gen ^ gen_or_prop;
 }
 
 // The factors of the vector steps in every lane: x = w * p, with p =
 // 2^(L - top) times the sign of the domain, so that x >= 0, where that is
 // the scaled segment (chain_x).
 struct lane_scales {
-  lanes::vec p, tiny, limit, down, scale, two;
+  lanes::vec p, tiny, limit, down, scale, one, two;
 };
 
-// The integer parts T and B of the segments just above the ones at hand,
-// lane 0 being the one right above: the lowest vector made so far.
+// The integer parts T and B of the segments just above the ones at hand:
+// the lowest vector made so far, whose last lane is the one right above.
 struct above_parts {
   lanes::vec t0, base;
 };
@@ -96,12 +88,12 @@ struct group {
   unsigned ok;
 };
 
-// Segments p .. p + width - 1 as far as count - 1; lanes past it, and a
-// vector wholly past it, are +0.0, which kill any carry.
+// Segments p .. p + width - 1 as far as count - 1, reversed; lanes past
+// it, and a vector wholly past it, are +0.0, which kill any carry.
 QV_ALWAYS_INLINE lanes::vec segments_at(const double *w, int p, int count) {
   const int left = count - p;
-  if (left >= static_cast<int>(lanes::width)) return lanes::load(w + p);
-  return left > 0 ? lanes::load_first(w + p, left) : lanes::zero();
+  if (left >= static_cast<int>(lanes::width)) return lanes::load_reversed(w + p);
+  return left > 0 ? lanes::load_first_reversed(w + p, left) : lanes::zero();
 }
 
 // The remainder y - t scaled back, in the chain's sign.
@@ -117,9 +109,12 @@ QV_ALWAYS_INLINE void classify(const double *w, int p, int count, const lane_sca
   using L = lanes;
   const L::vec seg = segments_at(w, p, count), x = L::mul(seg, k.p);
   const L::vec t0 = L::trunc(x);
-  const L::vec base = L::trunc(L::add(x, L::mul(L::shift_in(t0, above->t0), k.down)));
-  const L::vec carry_lo = L::mul(L::shift_in(base, above->base), k.down);
-  const L::vec y_lo = L::add(x, carry_lo), y_hi = L::add(x, L::add(carry_lo, k.down));
+  // Each sum x + n * 2^-L in one fused multiply-add: n * 2^-L is exact, an
+  // integer times a power of two, so the sum rounds once either way.
+  const L::vec base = L::trunc(L::fma(L::shift_in_reversed(t0, above->t0), k.down, x));
+  const L::vec base_above = L::shift_in_reversed(base, above->base);
+  const L::vec y_lo = L::fma(base_above, k.down, x);
+  const L::vec y_hi = L::fma(L::add(base_above, k.one), k.down, x);
   g->t_lo = L::trunc(y_lo);
   g->t_hi = L::trunc(y_hi);
   g->rem_lo[v] = remainder<mirrored>(y_lo, g->t_lo, k);
@@ -127,8 +122,9 @@ QV_ALWAYS_INLINE void classify(const double *w, int p, int count, const lane_sca
   const L::vec rise = L::sub(g->t_hi, base);  // 0 or 1, or (D) fails
   // The domain, and with it x being the scaled segment (see lanes::scaled).
   g->ok &= L::within(seg, x, k.tiny, k.limit) & L::less(rise, k.two);
-  g->gen |= static_cast<carry_word>(L::not_equal(g->t_lo, base) << (v * L::width));
-  g->gen_or_prop |= static_cast<carry_word>(L::not_equal(rise, L::zero()) << (v * L::width));
+  const unsigned shift = (vectors_per_group - 1 - v) * L::width;
+  g->gen |= static_cast<carry_word>(L::not_equal(g->t_lo, base) << shift);
+  g->gen_or_prop |= static_cast<carry_word>(L::not_equal(rise, L::zero()) << shift);
   above->t0 = t0;
   above->base = base;
 }
@@ -142,12 +138,14 @@ QV_ALWAYS_INLINE double resolve(const group &g, double *r, int first, int count,
   using L = lanes;
   const carry_word in = carries_in(g.gen, g.gen_or_prop, carry);
   for (unsigned v = 0; v < vectors_per_group; v++) {
-    const L::vec rem = L::select((in >> (v * L::width)) & L::all, g.rem_hi[v], g.rem_lo[v]);
+    const unsigned mask = (in >> ((vectors_per_group - 1 - v) * L::width)) & L::all;
+    const L::vec rem = L::select(mask, g.rem_hi[v], g.rem_lo[v]);
     const int p = first + static_cast<int>(v * L::width), left = count - p;
-    if (left >= static_cast<int>(L::width)) L::store(r + p + 1, rem);
-    else if (left > 0) L::store_first(r + p + 1, rem, left);
+    if (left >= static_cast<int>(L::width)) L::store_reversed(r + p + 1, rem);
+    else if (left > 0) L::store_first_reversed(r + p + 1, rem, left);
   }
-  return L::first(L::select(in & 1, g.t_hi, g.t_lo));
+  const unsigned lowest = (in >> ((vectors_per_group - 1) * L::width)) & L::all;
+  return L::last(L::select(lowest, g.t_hi, g.t_lo));
 }
 
 // Whether the groups below a group that ran through the chain may go on by
@@ -164,7 +162,8 @@ QV_ALWAYS_INLINE double lookahead_from(const double *w, double *r, int lo, int c
   using L = lanes;
   const double dir = mirrored ? -1.0 : 1.0;
   const lane_scales k{L::set1(dir * s.product), L::set1(s.tiny),  L::set1(0x1p52),
-                      L::set1(s.down),         L::set1(s.scale), L::set1(2.0)};
+                      L::set1(s.down),         L::set1(s.scale), L::set1(1.0),
+                      L::set1(2.0)};
   above_parts above{L::zero(), L::zero()};
   unsigned carry = 0;
   bool chained = false;  // the group above ran through the chain, and may not resume
@@ -186,7 +185,7 @@ QV_ALWAYS_INLINE double lookahead_from(const double *w, double *r, int lo, int c
     }
     // The chain itself, from the integer part of the segment above.
     const int hi = first + group_size - 1 < count - 1 ? first + group_size - 1 : count - 1;
-    t = dir * chain_steps_fma(w, r, hi, first, dir * (L::first(above.base) + carry), s);
+    t = dir * chain_steps_fma(w, r, hi, first, dir * (L::last(above.base) + carry), s);
     above.t0 = above.base = L::set1(t);
     carry = 0;
     chained = !may_resume(t);

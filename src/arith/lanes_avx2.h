@@ -35,6 +35,8 @@ struct lanes {
   static vec add(vec a, vec b) { return _mm256_add_pd(a, b); }
   static vec sub(vec a, vec b) { return _mm256_sub_pd(a, b); }
   static vec mul(vec a, vec b) { return _mm256_mul_pd(a, b); }
+  // a * b + c, rounded once.
+  static vec fma(vec a, vec b, vec c) { return _mm256_fmadd_pd(a, b, c); }
   static vec trunc(vec a) { return _mm256_round_pd(a, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC); }
   static vec magnitude(vec a) {
     return _mm256_and_pd(a, _mm256_castsi256_pd(_mm256_set1_epi64x(0x7fffffffffffffff)));
@@ -114,6 +116,26 @@ struct lanes {
     *ok = bits(_mm256_castsi256_pd(normal));
     const __m256i biased = _mm256_add_epi64(k, _mm256_set1_epi64x(1023));
     return _mm256_castsi256_pd(_mm256_slli_epi64(biased, 52));
+  }
+
+  // Vectors in the opposite order of memory, lane l for element width - 1 -
+  // l, for the carry lookahead: its bit words then need no reversal.
+  static vec reverse(vec v) { return _mm256_permute4x64_pd(v, 0x1b); }
+  static vec load_reversed(const double *p) { return reverse(load(p)); }
+  static vec load_first_reversed(const double *p, int count) {
+    return reverse(load_first(p, count));
+  }
+  static void store_reversed(double *p, vec v) { store(p, reverse(v)); }
+  static void store_first_reversed(double *p, vec v, int count) {
+    store_first(p, reverse(v), count);
+  }
+  // prev's lane 3, then cur's lanes 0..2: in reversed vectors, each lane
+  // gets the element above it.
+  static vec shift_in_reversed(vec cur, vec prev) {
+    return _mm256_shuffle_pd(_mm256_permute2f128_pd(prev, cur, 0x21), cur, 0x5);
+  }
+  static double last(vec v) {
+    return _mm_cvtsd_f64(_mm_permute_pd(_mm256_extractf128_pd(v, 1), 1));
   }
 };
 

@@ -37,6 +37,8 @@ struct lanes {
   // Masked forms with every lane set stand for the plain ones here and
   // below: those start from an undefined vector, which GCC 12 takes for a
   // read of an uninitialised one.
+  // a * b + c, rounded once.
+  static vec fma(vec a, vec b, vec c) { return _mm512_fmadd_pd(a, b, c); }
   static vec trunc(vec a) {
     return _mm512_mask_roundscale_pd(a, 0xff, a, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
   }
@@ -116,6 +118,25 @@ struct lanes {
     return _mm512_castsi512_pd(
         _mm512_maskz_slli_epi64(0xff, _mm512_add_epi64(k, _mm512_set1_epi64(1023)), 52));
   }
+
+  // As lanes_avx2.h's: vectors in the opposite order of memory.
+  static vec reverse(vec v) {
+    return _mm512_maskz_permutexvar_pd(0xff, _mm512_set_epi64(0, 1, 2, 3, 4, 5, 6, 7), v);
+  }
+  static vec load_reversed(const double *p) { return reverse(load(p)); }
+  static vec load_first_reversed(const double *p, int count) {
+    return reverse(load_first(p, count));
+  }
+  static void store_reversed(double *p, vec v) { store(p, reverse(v)); }
+  static void store_first_reversed(double *p, vec v, int count) {
+    store_first(p, reverse(v), count);
+  }
+  // prev's lane 7, then cur's lanes 0..6.
+  static vec shift_in_reversed(vec cur, vec prev) {
+    return _mm512_castsi512_pd(
+        _mm512_maskz_alignr_epi64(0xff, _mm512_castpd_si512(cur), _mm512_castpd_si512(prev), 7));
+  }
+  static double last(vec v) { return first(reverse(v)); }
 };
 
 }  // namespace
