@@ -53,6 +53,7 @@ struct lanes {
 
   static unsigned bits(vec m) { return static_cast<unsigned>(_mm256_movemask_pd(m)); }
   static unsigned less(vec a, vec b) { return bits(_mm256_cmp_pd(a, b, _CMP_LT_OQ)); }
+  static unsigned at_least(vec a, vec b) { return bits(_mm256_cmp_pd(a, b, _CMP_GE_OQ)); }
   static unsigned not_less(vec a, vec b) { return bits(_mm256_cmp_pd(a, b, _CMP_NLT_UQ)); }
   static unsigned not_greater(vec a, vec b) { return bits(_mm256_cmp_pd(a, b, _CMP_NGT_UQ)); }
   static unsigned not_equal(vec a, vec b) { return bits(_mm256_cmp_pd(a, b, _CMP_NEQ_UQ)); }

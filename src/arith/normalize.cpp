@@ -102,7 +102,7 @@ bool sign_and_level_pass(double *v, int n, int mant_length, vector_path path) {
       special_result(v, n, nonfinite_sum(v, n));
       return false;
     }
-    if (all_zero(v, n) || !strip_leading_zeros(silent_tracer{}, v, n, mant_length, false)) {
+    if (all_zero(v, n) || !strip_leading_zeros(silent_tracer{}, v, n, mant_length, false, path)) {
       zero_result(silent_tracer{}, v, n);
       return false;
     }
@@ -125,7 +125,7 @@ void normalize_silent(double *v, int n, int mant_length, vector_path path) {
   if (!sign_and_level_pass(v, n, mant_length, path)) return;
   // Most sums keep a segment 0 that is not zero: no leading zero to remove.
   if (v[0] == 0.0 &&
-      (all_zero(v, n) || !strip_leading_zeros(silent_tracer{}, v, n, mant_length, true)))
+      (all_zero(v, n) || !strip_leading_zeros(silent_tracer{}, v, n, mant_length, true, path)))
     zero_result(silent_tracer{}, v, n);
   else
     carry_propagation(silent_tracer{}, v, n, mant_length, v, path);

@@ -14,9 +14,11 @@
 // Moves every segment one place to the front while segment 0 is zero,
 // keeping the value, and reports each pass (the "(2)" form when second).
 // Returns false when the passes leave only zeros, as segments too small for
-// the factor 2^-mant_length underflow.
+// the factor 2^-mant_length underflow. A vector path moves the segments a
+// vector at a time where it may.
 template <class T>
-bool strip_leading_zeros(const T &t, double *v, int n, int mant_length, bool second);
+bool strip_leading_zeros(const T &t, double *v, int n, int mant_length, bool second,
+                         vector_path path = vector_path::scalar);
 
 // Sign and level correction from segment count - 1 up to segment 1, on the
 // decomposition m, e of the raw sum v with sign s (+1 or -1).

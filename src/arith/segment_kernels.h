@@ -6,6 +6,7 @@
 #define QUORVSUM_SEGMENT_KERNELS_H
 
 #include <cmath>
+#include <limits>
 
 #include "arith/pow2.h"
 #include "arith/vector_path.h"
@@ -54,6 +55,22 @@ QV_ALWAYS_INLINE void scale_segments_lanes(double *r, const double *w, int count
       L::store(r + j, x);
     else L::store_first(r + j, x, left);
   }
+}
+
+// v[i] = v[i + passes] * p from i = 0 up, a vector at a time, as long as
+// every lane's product is a normal double or an infinity, or its segment a
+// zero: the lanes leading-zero removal may move by one product
+// (strip_leading_zeros.cpp). Returns how many were moved, up to count.
+QV_ALWAYS_INLINE int move_segments_lanes(double *v, int count, int passes, double p) {
+  using L = lanes;
+  const L::vec factor = L::set1(p), least = L::set1(std::numeric_limits<double>::min());
+  int i = 0;
+  for (; i + static_cast<int>(L::width) <= count; i += L::width) {
+    const L::vec x = L::load(v + i + passes), y = L::mul(x, factor);
+    if ((L::at_least(L::magnitude(y), least) | L::equal_zero(x)) != L::all) break;
+    L::store(v + i, y);
+  }
+  return i;
 }
 
 // The steps g - width + 1 .. g at once: settled where both segments are

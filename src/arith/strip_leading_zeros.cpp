@@ -8,6 +8,7 @@
 #include "arith/normalize_steps.h"
 #include "arith/pow2.h"
 #include "arith/split_double.h"
+#include "arith/vector_path.h"
 
 // x scaled passes times by 2^-L, each step rounded as ldexp rounds it.
 // Steps whose products stay normal are exact, so those are taken together;
@@ -75,7 +76,8 @@ static double moved_by(double x, double p, long long passes, int mant_length) {
 }
 
 template <class T>
-bool strip_leading_zeros(const T &t, double *v, int n, int mant_length, bool second) {
+bool strip_leading_zeros(const T &t, double *v, int n, int mant_length, bool second,
+                         vector_path path) {
   if (n <= 0 || v[0] != 0.0) return true;
   int passes = first_nonzero_pass(v, n, mant_length);
   const bool kept = passes != 0;
@@ -88,12 +90,17 @@ bool strip_leading_zeros(const T &t, double *v, int n, int mant_length, bool sec
   }
   const long long shift = static_cast<long long>(passes) * mant_length;
   const double p = shift <= 1074 ? pow2(-static_cast<int>(shift)) : 0.0;
-  for (int i = 0; i < n - passes; i++)
+  int i = 0;
+  if (p != 0 && n - passes >= min_vector_count) {
+    if (path == vector_path::avx512) i = move_segments_avx512(v, n - passes, passes, p);
+    else if (path == vector_path::avx2) i = move_segments_avx2(v, n - passes, passes, p);
+  }
+  for (; i < n - passes; i++)
     v[i] = p != 0 ? moved_by(v[i + passes], p, passes, mant_length)
                   : moved(v[i + passes], passes, mant_length);
-  for (int i = n - passes > 0 ? n - passes : 0; i < n; i++) v[i] = 0;
+  for (; i < n; i++) v[i] = 0;
   return kept;
 }
 
-template bool strip_leading_zeros(const silent_tracer &, double *, int, int, bool);
-template bool strip_leading_zeros(const listed_tracer &, double *, int, int, bool);
+template bool strip_leading_zeros(const silent_tracer &, double *, int, int, bool, vector_path);
+template bool strip_leading_zeros(const listed_tracer &, double *, int, int, bool, vector_path);

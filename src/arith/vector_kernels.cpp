@@ -28,6 +28,9 @@ int next_unsettled_avx2(const double *v, int f, int sign) {
   return next_unsettled_lanes(v, f, sign);
 }
 bool any_nonfinite_avx2(const double *v, int n) { return any_nonfinite_lanes(v, n); }
+int move_segments_avx2(double *v, int count, int passes, double p) {
+  return move_segments_lanes(v, count, passes, p);
+}
 double carry_lookahead_avx2(const double *w, double *r, int count, const chain_scales &s) {
   return lookahead_chain(w, r, count, s);
 }
@@ -56,6 +59,7 @@ double carry_lookahead_avx2(const double *w, double *r, int count, const chain_s
   return chain_steps_fma(w, r, count - 1, 0, 0.0, s);
 }
 int sign_pass_avx2(double *, int from, int, int, double *, int *) { return from; }
+int move_segments_avx2(double *, int, int, double) { return 0; }
 
 void sum_segments_avx512(double *buf, const double *x, const double *y, double p, int count) {
   sum_segments_avx2(buf, x, y, p, count);
@@ -71,5 +75,6 @@ double carry_lookahead_avx512(const double *w, double *r, int count, const chain
   return carry_lookahead_avx2(w, r, count, s);
 }
 int sign_pass_avx512(double *, int from, int, int, double *, int *) { return from; }
+int move_segments_avx512(double *, int, int, double) { return 0; }
 
 #endif

@@ -29,6 +29,9 @@ int next_unsettled_avx512(const double *v, int f, int sign) {
   return next_unsettled_lanes(v, f, sign);
 }
 bool any_nonfinite_avx512(const double *v, int n) { return any_nonfinite_lanes(v, n); }
+int move_segments_avx512(double *v, int count, int passes, double p) {
+  return move_segments_lanes(v, count, passes, p);
+}
 double carry_lookahead_avx512(const double *w, double *r, int count, const chain_scales &s) {
   return lookahead_chain(w, r, count, s);
 }

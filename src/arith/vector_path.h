@@ -32,6 +32,11 @@ void scale_segments_avx512(double *r, const double *w, int count, int top, doubl
 int next_unsettled_avx512(const double *v, int f, int sign);
 bool any_nonfinite_avx512(const double *v, int n);
 
+// Leading-zero removal's moves by one product (segment_kernels.h): how many
+// of v[i] = v[i + passes] * p, from i = 0, were made.
+int move_segments_avx2(double *v, int count, int passes, double p);
+int move_segments_avx512(double *v, int count, int passes, double p);
+
 // The sign and level pass of a silent call (sign_pass_lanes.h) a vector of
 // steps at a time from step from down, as far as it may: returns the step
 // to go on from one at a time (0 when none is left), with that segment's

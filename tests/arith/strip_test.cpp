@@ -81,6 +81,34 @@ TEST(StripLeadingZeros, MatchesThePassByPassLoop) {
   }
 }
 
+// A silent call moves the segments a vector at a time on the vector paths
+// (from 16 segments on); each path against the pass-by-pass loop.
+TEST(StripLeadingZeros, VectorMovesMatchThePassByPassLoop) {
+  std::mt19937_64 rng(8);
+  const int lengths[] = {1, 2, 22, 52, 1022};
+  for (int trial = 0; trial < 3000; trial++) {
+    const int mant_length = lengths[trial % 5];
+    vec v(std::uniform_int_distribution<int>(17, 120)(rng));
+    for (double &x : v) x = random_segment(rng);
+    const int zeros = std::uniform_int_distribution<int>(1, 3)(rng);
+    for (int i = 0; i < zeros; i++) v[static_cast<std::size_t>(i)] = i % 2 ? -0.0 : 0.0;
+    if (std::all_of(v.begin(), v.end(), [](double x) { return x == 0.0; })) continue;
+    const stripped want = reference(v, mant_length);
+    for (vector_path path : {vector_path::avx2, vector_path::avx512}) {
+      if (path > native_path()) continue;
+      vec got = v;
+      bool kept = false;
+      in_call([&] {
+        kept = strip_leading_zeros(silent_tracer{}, got.data(), static_cast<int>(got.size()),
+                                   mant_length, false, path);
+      });
+      ASSERT_EQ(bits_of(got), bits_of(want.v))
+          << "path " << static_cast<int>(path) << " L " << mant_length << " v " << bits_of(v);
+      ASSERT_EQ(kept, want.kept);
+    }
+  }
+}
+
 TEST(StripLeadingZeros, LongRunsOfZeros) {
   // Far enough down, the factor 2^-L takes the last segment to zero first.
   vec v(100000, 0.0);
