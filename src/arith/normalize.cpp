@@ -97,7 +97,8 @@ void normalize_listed(const listed_tracer &t, double *v, int n, int mant_length)
 // so only those below need the look for one that is not. False when the
 // sum is that special value, written into v.
 bool sign_and_level_pass(double *v, int n, int mant_length, vector_path path) {
-  if (v[0] == 0.0) {
+  const bool leading_zero = v[0] == 0.0;
+  if (leading_zero) {  // every segment looked at before the removal moves them
     if (any_nonfinite(path, v, n)) {
       special_result(v, n, nonfinite_sum(v, n));
       return false;
@@ -109,7 +110,7 @@ bool sign_and_level_pass(double *v, int n, int mant_length, vector_path path) {
   }
   const int sign = v[0] < 0 ? -1 : 1;
   const int from = n > 1 ? next_unsettled(path, v, n - 1, sign) : 0;
-  if (any_nonfinite(path, v, from + 1)) {
+  if (!leading_zero && any_nonfinite(path, v, from + 1)) {
     special_result(v, n, nonfinite_sum(v, n));
     return false;
   }

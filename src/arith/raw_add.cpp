@@ -104,7 +104,7 @@ void add_overlapping(const T &t, double *buf, const double *larger, const double
       list_segment(t, "kisebb %d. része:\t%.20f\n", k,
                    k >= q && k < q + n ? scale_double(smaller[k - q], e) : 0.0);
   }
-  if (end < min_vector_count && pow2_is_double(e)) {  // a short sum, by the power itself
+  if (end < min_vector_count && pow2_is_double(e)) {  // short: by the power, asked for once
     const double p = pow2(e);
     sum_segments_by(buf, larger, nullptr, p, q);
     sum_segments_by(buf + q, larger + q, smaller, p, n - q);
