@@ -465,6 +465,17 @@ const function_case function_cases[] = {
     {"operands of ranges and products", {"[3 2]/4", "-[1:2]*0.125", "4", "2"}, 0,
      "r =\n\n   0.6250   0.2500        0        0\n\n", ""},
     {"unknown function", {"--function", "quorvprod", "1"}, 2, "", nullptr},
+    {"rows of a matrix", {"--function", "quorv2str", "[1.5 0.25; -3 0]", "4"}, 0,
+     "s =\n{\n  [1,1] = 1.515625\n  [2,1] = -3\n}\n\n", ""},
+    {"a cell of texts", {"--function", "str2quorv", "{'1.515625'; '-3'}", "4", "2"}, 0,
+     "q =\n\n   1.5000   0.2500\n  -3.0000        0\n\n", ""},
+    {"a cell out of a call in an input",
+     {"--function", "str2quorv", "quorv2str([1.5 0.25; -3 0], 4)", "4", "2"}, 0,
+     "q =\n\n   1.5000   0.2500\n  -3.0000        0\n\n", ""},
+    {"a cell's element refused", {"--function", "str2quorv", "{'1', 2}", "4", "2"}, 1, "",
+     "C{2} must be a char row vector\n"},
+    {"cells read", {"--check-literals", "{'0.1', '1e-30'; 'a', {}}", "cell(0,1)", "{}"}, 0, "", ""},
+    {"rows of a cell that differ", {"--check-literals", "{'0.1', '1e-30'; 'a'}"}, 2, "", nullptr},
 };
 
 void PrintTo(const function_case &c, std::ostream *os) { *os << c.name; }
