@@ -3,6 +3,7 @@
 // ends with the out-of-memory error, and leaves no block of either behind.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <type_traits>
@@ -43,10 +44,12 @@ void sweep(const char *name, Call call) {
       continue;
     }
     finished = true;
-    if constexpr (std::is_same<Outcome, text_outcome>::value)
+    if constexpr (std::is_same<Outcome, text_outcome>::value) {
       EXPECT_EQ(r.text, full.text);
-    else
+      EXPECT_EQ(r.texts, full.texts);
+    } else {
       EXPECT_TRUE(same_bits(r.values, full.values));
+    }
   }
   EXPECT_TRUE(finished);
 }
@@ -69,6 +72,21 @@ TEST_F(capped, Str2quorvRunsOutCleanly) {
   // Long enough that the division and the digits take their fast paths.
   sweep<quorv_outcome>("long division", [] { return str2quorv("1e-3000", 53, 9000); });
   sweep<quorv_outcome>("long digits", [] { return str2quorv("0." + std::string(30000, '3'), 53, 2000); });
+}
+
+TEST_F(capped, ManyNumbersRunOutCleanly) {
+  // Out of memory in any row, after the rows before it were made.
+  const vec long_q(200, 0x1.23456789abcdep-3);
+  sweep<text_outcome>("rows, exact", [] {
+    return call_quorv2str(1, {matrix_of({{1.5, 0.25, -0x1p-1074}, {-3, 0, 0}, {1, NAN, 0}}, 3), scalar(22)});
+  });
+  sweep<text_outcome>("rows, digits", [&] {
+    return call_quorv2str(1, {matrix_of({long_q, long_q, vec(200, -0.5)}, 200), scalar(52), scalar(5000)});
+  });
+  sweep<quorv_outcome>("a cell of texts", [] {
+    return call_str2quorv(1, {cell_of_texts({1, 3}, {"0.1", "3." + std::string(3000, '7') + "e-200", "1e-320"}),
+                              scalar(53), scalar(40)});
+  });
 }
 
 TEST_F(capped, RefusedCallsKeepNothingUnderACap) {

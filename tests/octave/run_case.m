@@ -64,8 +64,20 @@ function value = evaluate(literal)
 end
 
 % Bit patterns through uint32 halves, which a double holds exactly; a
-% char's code units (text in Octave is UTF-8 bytes, ASCII in these calls).
+% char's code units (text in Octave is UTF-8 bytes, ASCII in these calls);
+% a cell as "{MxN}" and its elements' lines, the first after a blank, the
+% others after "; ", as the runner writes them.
 function line = hex_line(values)
+  if iscell(values)
+    line = ["{" strjoin(arrayfun(@num2str, size(values), "UniformOutput", false), "x") "}"];
+    for k = 1:numel(values)
+      separators = {" ", "; "};
+      element = hex_line(values{k});
+      line = [line separators{1 + (k > 1)} element(1:end-1)];
+    end
+    line = [line "\n"];
+    return;
+  end
   if ischar(values)
     line = [strtrim(sprintf("%04x ", double(values(:).'))) "\n"];
     return;
