@@ -1,7 +1,8 @@
 # Octave's view of the Octave build (build/cmake/octave.cmake): the calls of
 # tests/calls/cases.txt (quorvsum) and of tests/windows/quorv2str_calls.txt
 # and str2quorv_calls.txt against the stand-in runner, one test per row, and
-# the shapes, error display, help and memory handling in Octave itself.
+# the shapes, error display, help and memory handling in Octave itself, and
+# the quorvin number type's own tests.
 if(NOT TARGET quorvsum_octave)
   return()
 endif()
@@ -25,6 +26,11 @@ foreach(script IN ITEMS test_shapes test_help test_memory)
   set_tests_properties(octave.${script} PROPERTIES FAIL_REGULAR_EXPRESSION "warning:")
   list(APPEND octave_test_names octave.${script})
 endforeach()
+# The number type's tests, on the class file of the source tree.
+add_test(NAME octave.quorvin
+         COMMAND ${octave_cli} --eval "${octave_path} addpath('${CMAKE_SOURCE_DIR}/src/type'); test_quorvin")
+set_tests_properties(octave.quorvin PROPERTIES FAIL_REGULAR_EXPRESSION "warning:")
+list(APPEND octave_test_names octave.quorvin)
 # Need no plug-in: which variant build/matlab/build_quorvsum.m picks on each host,
 # and the mex calls it makes there with each compiler (cl's printed).
 foreach(script IN ITEMS build_variant build_commands)
