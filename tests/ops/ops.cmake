@@ -17,6 +17,7 @@ foreach(variant IN LISTS QUORVSUM_TREE_VARIANTS)
     ${ops_dir}/ops_support.cpp
     ${ops_dir}/ops_rows.cpp
     ${ops_dir}/random_rows_test.cpp
+    ${ops_dir}/adversarial_rows_test.cpp
   )
   target_include_directories(ops_tests_${variant} PRIVATE ${ops_dir}/..)
   target_compile_definitions(ops_tests_${variant} PRIVATE
