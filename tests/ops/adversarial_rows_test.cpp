@@ -225,3 +225,40 @@ TEST(OpsZeros, ZeroOperandsBesideBitsBelowTheGrid) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(OpsFarTerms, TermsBillionsOfBitsBelowTheGrid) {
+  // Read at mant_length_in 858993500, segment 5 weighs 2^-4294967500: a
+  // term there lies 2^32 + 1 grid steps below 2^-1074 at mant_length 53
+  // (a count that wraps in 32 bits), and only its sign may matter, as
+  // the tail of a tie. Hand-checked, since a 32-bit MPFR cannot hold it.
+  const double far = 0x1p-871;
+  struct far_case {
+    const char *name;
+    vec q;
+    int mant_length, elem_count;
+    vec want;
+  };
+  const far_case cases[] = {
+      {"alone: 0", {0, 0, 0, 0, 0, far}, 53, 1, {0}},
+      {"alone, two segments: 0", {0, 0, 0, 0, 0, far}, 53, 2, {0, 0}},
+      {"alone, a bit lower: 0", {0, 0, 0, 0, 0, far / 2}, 53, 1, {0}},
+      {"negative: 0", {0, 0, 0, 0, 0, -far}, 22, 3, {0, 0, 0}},
+      {"below a number: the number", {1.5, 0, 0, 0, 0, far}, 53, 1, {1.5}},
+      {"a tie, to even", {1 + 0x1p-52, 0, 0, 0, 0, 0}, 52, 1, {1}},
+      {"a tie pushed up", {1 + 0x1p-52, 0, 0, 0, 0, far}, 52, 1, {1 + 0x1p-51}},
+      {"a tie pushed down", {1 + 0x1p-52, 0, 0, 0, 0, -far}, 52, 1, {1}},
+      {"a tie at 1 bit, pushed up", {3, 0, 0, 0, 0, far}, 1, 1, {4}},
+  };
+  for (const far_case &c : cases) {
+    SCOPED_TRACE(c.name);
+    const quorv_outcome r =
+        call_op({ref_op::round, {c.q}, {}, c.mant_length, c.elem_count, 858993500});
+    ASSERT_FALSE(r.failed) << r.error;
+    EXPECT_TRUE(same_bits(r.values, c.want)) << hex_row(r.values);
+    EXPECT_EQ(r.blocks_kept, 0u);
+  }
+}
+
+}  // namespace
