@@ -18,6 +18,8 @@ foreach(variant IN LISTS QUORVSUM_TREE_VARIANTS)
     ${ops_dir}/ops_rows.cpp
     ${ops_dir}/random_rows_test.cpp
     ${ops_dir}/adversarial_rows_test.cpp
+    ${ops_dir}/special_values_test.cpp
+    ${ops_dir}/refusals_test.cpp
   )
   target_include_directories(ops_tests_${variant} PRIVATE ${ops_dir}/..)
   target_compile_definitions(ops_tests_${variant} PRIVATE
