@@ -105,6 +105,38 @@ TEST(OpsTies, ProductsQuotientsAndRootsOnATie) {
     }
 }
 
+TEST(OpsTies, ManySmallTermsBelowTheFirstSumDecideATie) {
+  // A tie, one tiny term above or below it inside the first window of
+  // bits summed (the result's bits and 64 more), and four terms just
+  // below that window that together outweigh the tiny one: the rounding
+  // may settle only after it has summed them too. As the second operand
+  // of a sum, and as the tail of one number rounded.
+  random_source g(12);
+  for (int L : lengths)
+    for (int N : counts) {
+      const int p = L * N;
+      rows_of a, b, q;
+      for (int k = 0; k < 8; k++) {
+        const vec x = random_canonical(g, L, N, 1, 30);
+        const int e = top_of(x[0]);
+        const double side = k % 2 ? 1 : -1;  // the tiny term above or below the tie
+        const double sign = x[0] < 0 ? -1 : 1;
+        const double terms[] = {sign * std::ldexp(1.0, e - p - 1), sign * side * std::ldexp(1.0, e - p - 64),
+                                -sign * side * std::ldexp(1.9, e - p - 66)};
+        vec y{terms[0], std::ldexp(terms[1], L)};
+        for (int j = 2; j < 6; j++) y.push_back(std::ldexp(terms[2], L * j));
+        vec whole = x;
+        for (std::size_t j = 0; j < y.size(); j++)
+          whole.push_back(std::ldexp(y[j], L * N));
+        a.push_back(x);
+        b.push_back(y);
+        q.push_back(whole);
+      }
+      expect_reference({ref_op::add, a, b, L, N});
+      expect_reference({ref_op::round, q, {}, L, N});
+    }
+}
+
 TEST(OpsCancellation, ToZeroAndToTinyValues) {
   // b equal to a, or a with its last unit moved, or a with segments
   // beyond a's far below: a - b is 0, one unit, or the tiny tail, which
