@@ -61,7 +61,7 @@
 %   Errors (the messages; Octave shows each after "quorvround: ", MATLAB
 %   after "Error using quorvround")
 %     Not three or four inputs besides 'column', or more than one output:
-%       Usage: R = quorvround(Q, mant_length, elem_count) or R = quorvround(Q, mant_length_in, mant_length_out, elem_count)
+%       Usage: R = quorvround(Q, mant_length, elem_count [, 'column']) or R = quorvround(Q, mant_length_in, mant_length_out, elem_count [, 'column'])
 %     mant_length not a whole number in range:
 %       mant_length must be a whole number from 1 to 53
 %     mant_length_in not a whole number in range:
@@ -166,10 +166,10 @@
 %! assert (size (quorvround ([], 22, 3)), [0 3]);
 
 % Each argument error.
-%!error <Usage: R = quorvround\(Q, mant_length, elem_count\) or R = quorvround\(Q, mant_length_in, mant_length_out, elem_count\)> quorvround (1, 22)
-%!error <Usage: R = quorvround\(Q, mant_length, elem_count\) or R = quorvround\(Q, mant_length_in, mant_length_out, elem_count\)> quorvround (1, 22, 11, 2, 3)
-%!error <Usage: R = quorvround\(Q, mant_length, elem_count\) or R = quorvround\(Q, mant_length_in, mant_length_out, elem_count\)> quorvround (1, 22, "column")
-%!error <Usage: R = quorvround\(Q, mant_length, elem_count\) or R = quorvround\(Q, mant_length_in, mant_length_out, elem_count\)> [r, s] = quorvround (1, 22, 2)
+%!error <Usage: R = quorvround\(Q, mant_length, elem_count \[, 'column'\]\) or R = quorvround\(Q, mant_length_in, mant_length_out, elem_count \[, 'column'\]\)> quorvround (1, 22)
+%!error <Usage: R = quorvround\(Q, mant_length, elem_count \[, 'column'\]\) or R = quorvround\(Q, mant_length_in, mant_length_out, elem_count \[, 'column'\]\)> quorvround (1, 22, 11, 2, 3)
+%!error <Usage: R = quorvround\(Q, mant_length, elem_count \[, 'column'\]\) or R = quorvround\(Q, mant_length_in, mant_length_out, elem_count \[, 'column'\]\)> quorvround (1, 22, "column")
+%!error <Usage: R = quorvround\(Q, mant_length, elem_count \[, 'column'\]\) or R = quorvround\(Q, mant_length_in, mant_length_out, elem_count \[, 'column'\]\)> [r, s] = quorvround (1, 22, 2)
 %!error <mant_length must be a whole number from 1 to 53> quorvround (1, 54, 2)
 %!error <mant_length must be a whole number from 1 to 53> quorvround (1, "a", 2)
 %!error <mant_length_in must be a whole number from 1 to 1073741823> quorvround (1, 0, 22, 2)

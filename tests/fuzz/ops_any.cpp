@@ -12,8 +12,8 @@ namespace fuzz {
 namespace {
 
 const char *const usages[] = {
-    ("Usage: R = quorvround(Q, mant_length, elem_count) or "
-     "R = quorvround(Q, mant_length_in, mant_length_out, elem_count)"),
+    ("Usage: R = quorvround(Q, mant_length, elem_count [, 'column']) or "
+     "R = quorvround(Q, mant_length_in, mant_length_out, elem_count [, 'column'])"),
     ("Usage: R = quorvadd(A, B, mant_length, elem_count [, 'column']) or "
      "R = quorvadd(A, mant_length, elem_count [, 'column'])"),
     "Usage: R = quorvsub(A, B, mant_length, elem_count [, 'column'])",

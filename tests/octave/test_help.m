@@ -42,7 +42,7 @@ expected = {
     "QUORVROUND  Quorvin numbers, one a row, rounded to their nearest normal form."
     "R = quorvround(Q, mant_length_in, mant_length_out, elem_count)"
     "mant_length_in   bits per segment of Q alone: a whole number from 1"
-    "Usage: R = quorvround(Q, mant_length, elem_count) or R = quorvround(Q, mant_length_in, mant_length_out, elem_count)"
+    "Usage: R = quorvround(Q, mant_length, elem_count [, 'column']) or R = quorvround(Q, mant_length_in, mant_length_out, elem_count [, 'column'])"
     "Q must have at most 1048576 columns"
     ["quorvround " version ", MIT License."]
   }

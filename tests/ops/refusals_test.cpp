@@ -110,8 +110,8 @@ TEST(OpsRefusals, BinaryFunctions) {
 
 TEST(OpsRefusals, UnaryFunctionsAndQuorvcmp) {
   const char round_usage[] =
-      "Usage: R = quorvround(Q, mant_length, elem_count) or "
-      "R = quorvround(Q, mant_length_in, mant_length_out, elem_count)";
+      "Usage: R = quorvround(Q, mant_length, elem_count [, 'column']) or "
+      "R = quorvround(Q, mant_length_in, mant_length_out, elem_count [, 'column'])";
   const char sqrt_usage[] = "Usage: R = quorvsqrt(A, mant_length, elem_count [, 'column'])";
   const char cmp_usage[] = "Usage: C = quorvcmp(A, B, mant_length [, 'column'])";
   const refused_case round_cases[] = {
