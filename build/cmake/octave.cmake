@@ -1,5 +1,6 @@
 # The plug-ins for GNU Octave: octave/<function>.mex in the build folder
-# for each function of src/sources.txt (quorvsum, quorv2str, str2quorv),
+# for each function of src/sources.txt (quorvsum, quorv2str, str2quorv and
+# the arithmetic functions quorvround ... quorvcmp),
 # made by mkoctfile --mex from that function's sources with the "octave"
 # switches, and the help text <function>.m beside each (Octave takes a
 # function's help from the .m file next to its .mex). The target

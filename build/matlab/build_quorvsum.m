@@ -1,6 +1,8 @@
 function calls = build_quorvsum(outdir, host)
-% BUILD_QUORVSUM  Builds the MEX files quorvsum, quorv2str and str2quorv with
-% the host's own mex command, each with its help text beside it.
+% BUILD_QUORVSUM  Builds the MEX files quorvsum, quorv2str, str2quorv and the
+% arithmetic functions quorvround, quorvadd, quorvsub, quorvmul, quorvdiv,
+% quorvsqrt and quorvcmp with the host's own mex command, each with its
+% help text beside it.
 %
 %   build_quorvsum          builds into the current folder
 %   build_quorvsum(OUTDIR)  builds into OUTDIR
@@ -31,7 +33,7 @@ function calls = build_quorvsum(outdir, host)
 %   are compiled into the variant's encoding: Windows-1250 bytes for
 %   Windows, UTF-8 elsewhere.
 %
-%   quorv2str and str2quorv need Boost's headers (Debian: libboost-dev).
+%   All but quorvsum need Boost's headers (Debian: libboost-dev).
 %   Where the compiler does not find them itself, set the environment
 %   variable BOOST_INCLUDEDIR (or BOOST_ROOT) to the folder that holds the
 %   folder boost.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Packs the Windows release OUT/quorvsum-<version>-windows.zip from the
-# builds in OUT/win32 and OUT/win64: each deliverable (quorvsum, quorv2str
-# and str2quorv of every variant) in a folder of its variant's name, the
+# builds in OUT/win32 and OUT/win64: each deliverable (every function of
+# every variant) in a folder of its variant's name, the
 # help texts src/gateway/<function>.m of the functions built (with the
 # version of VERSION in them) and WHICH-FILE.txt.
 #

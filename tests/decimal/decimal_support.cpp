@@ -56,9 +56,10 @@ text_outcome call_quorv2str(int nlhs, const std::vector<mxArray *> &inputs) {
   return out;
 }
 
-quorv_outcome call_str2quorv(int nlhs, const std::vector<mxArray *> &inputs) {
+quorv_outcome call_quorv_function(host::entry_fn entry, int nlhs,
+                                  const std::vector<mxArray *> &inputs) {
   quorv_outcome out;
-  out.blocks_kept = call_once(str2quorv_function, nlhs, inputs, [&out](const host::call_record &rec) {
+  out.blocks_kept = call_once(entry, nlhs, inputs, [&out](const host::call_record &rec) {
     out.failed = rec.failed;
     out.error = rec.error;
     if (rec.failed || rec.outputs.empty() || !rec.outputs[0]) return;
@@ -69,6 +70,10 @@ quorv_outcome call_str2quorv(int nlhs, const std::vector<mxArray *> &inputs) {
     if (out.real_double) out.values = host::doubles_of(q);
   });
   return out;
+}
+
+quorv_outcome call_str2quorv(int nlhs, const std::vector<mxArray *> &inputs) {
+  return call_quorv_function(str2quorv_function, nlhs, inputs);
 }
 
 text_outcome quorv2str(const vec &q, double mant_length) {

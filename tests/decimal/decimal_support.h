@@ -39,6 +39,10 @@ struct quorv_outcome {
 // blocks_kept counts the host blocks the call left behind.
 text_outcome call_quorv2str(int nlhs, const std::vector<mxArray *> &inputs);
 quorv_outcome call_str2quorv(int nlhs, const std::vector<mxArray *> &inputs);
+// The same for any function whose output 1 is a double array: str2quorv,
+// and the arithmetic functions.
+quorv_outcome call_quorv_function(host::entry_fn entry, int nlhs,
+                                  const std::vector<mxArray *> &inputs);
 
 // The usual forms.
 text_outcome quorv2str(const vec &q, double mant_length);

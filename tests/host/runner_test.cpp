@@ -419,7 +419,7 @@ TEST_F(runner, EachVariantLoadsItsOwnPlugin) {
   EXPECT_EQ(with_inputs({}).out, with_inputs({"--variant", "mexw32"}).out);
 }
 
-// ---- quorv2str and str2quorv, and calls inside the inputs
+// ---- the other functions, and calls inside the inputs
 
 struct function_case {
   const char *name;
@@ -465,6 +465,13 @@ const function_case function_cases[] = {
     {"operands of ranges and products", {"[3 2]/4", "-[1:2]*0.125", "4", "2"}, 0,
      "r =\n\n   0.6250   0.2500        0        0\n\n", ""},
     {"unknown function", {"--function", "quorvprod", "1"}, 2, "", nullptr},
+    // the arithmetic functions: a number a row, shown as R, and C of quorvcmp
+    {"an arithmetic result", {"--function", "quorvadd", "[1 0.5; 3 0]", "[2 0.25]", "22", "3"}, 0,
+     "R =\n\n   3.0000   0.7500        0\n   5.0000   0.2500        0\n\n", ""},
+    {"a comparison", {"--function", "quorvcmp", "[1;2;NaN]", "2", "22", "'column'"}, 0,
+     "C =\n\n    -1\n     0\n   NaN\n\n", ""},
+    {"an arithmetic call in an input", {"--function", "quorv2str", "quorvdiv(1, 3, 22, 5)", "22", "30"},
+     0, "s = 3.33333333333333333333333333333e-01\n", ""},
     {"rows of a matrix", {"--function", "quorv2str", "[1.5 0.25; -3 0]", "4"}, 0,
      "s =\n{\n  [1,1] = 1.515625\n  [2,1] = -3\n}\n\n", ""},
     {"a cell of texts", {"--function", "str2quorv", "{'1.515625'; '-3'}", "4", "2"}, 0,
