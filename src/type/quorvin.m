@@ -326,7 +326,7 @@ classdef quorvin
         error('quorvin:sum', 'quorvin: sum takes sum(x) or sum(x, dim), dim 1 or 2');
       end
       r = x;
-      r.segs = exact_sum(x.segs, x.mant);
+      r.segs = quorvadd(x.segs, x.mant, size(x.segs, 2), 'column');
     end
 
     function [r, i] = min(x, y, varargin)
@@ -760,105 +760,6 @@ function c = positional(G, X, negative)
   signs = repmat(' ', K, 1);
   signs(negative) = '-';
   c = regexprep(cellstr([signs, O]), '^ ', '');
-end
-
-% The exact sum of the numbers of S (rows of L-bit segments), rounded once
-% to size(S, 2) segments.
-%
-% Every nonzero segment is m * 2^a exactly, m an integer below 2^53 and a
-% the absolute exponent of its unit (its own, less L times its column).
-% Each m is cut at the multiples of W of that exponent into pieces below
-% 2^W, and the pieces of one such bin summed in doubles: with W + log2 of
-% the number of segments at most 52 these sums, and the carries below,
-% are exact. The bins, carried to digits of at most 2^(W-1), are one row
-% of W-bit segments whose exact value is the sum (scaled down by 2^S when
-% its top lies beyond the double range, and back after the rounding):
-% quorvround rounds it once.
-function R = exact_sum(S, L)
-  N = size(S, 2);
-  lead = S(:, 1);
-  if ~all(isfinite(lead))
-    R = [nonfinite_sum(lead), zeros(1, N - 1)];
-    return;
-  end
-  at = find(S);
-  if isempty(at)
-    R = zeros(1, N);
-    return;
-  end
-  W = 52 - ceil(log2(numel(at) + 1));
-  [B, low] = bin_sums(S(at), floor((at - 1) / size(S, 1)), L, W);
-  B = carried(B, W);
-  top = find(B, 1, 'last');
-  if isempty(top)
-    R = zeros(1, N);
-    return;
-  end
-  bottom = find(B, 1, 'first');
-  jt = top + low - 1;                          % the top digit's bin
-  g = max(jt, ceil(-1074 / W));                % the bin of column 0
-  shift = max(0, W * g - (1024 - W));          % 2^S: column 0 stays below 2^1024
-  row = zeros(1, g - (bottom + low - 1) + 1);
-  row(g - ((top:-1:bottom) + low - 1) + 1) = B(top:-1:bottom) * 2^(W * g - shift);
-  R = quorvround(row, W, L, N);
-  if shift > 0
-    R = R * 2^shift;
-    if isinf(R(1))
-      R(2:end) = 0;
-    end
-  end
-end
-
-% The sum of numbers of which some are Inf, -Inf or NaN.
-function s = nonfinite_sum(lead)
-  if any(isnan(lead)) || (any(lead == Inf) && any(lead == -Inf))
-    s = NaN;
-  else
-    s = lead(find(isinf(lead), 1));
-  end
-end
-
-% B(j) is the sum of the pieces in bin low + j - 1, whose unit is
-% 2^(W * (low + j - 1)), of the segments v of columns k.
-function [B, low] = bin_sums(v, k, L, W)
-  [f, e] = log2(v);
-  m = f * 2^53;                                % v = m * 2^(e - 53)
-  a = e - 53 - L * k;                          % v * 2^(-L k) = m * 2^a
-  r = mod(a, W);
-  j = (a - r) / W;                             % the bin of m's lowest piece
-  x = m .* 2.^r;                               % below 2^(53 + W): exact
-  pieces = ceil((53 + W) / W);
-  low = min(j);
-  idx = zeros(numel(v), pieces);
-  val = zeros(numel(v), pieces);
-  for p = 1:pieces - 1                         % over pieces, not elements
-    h = floor(x / 2^W);
-    val(:, p) = x - h * 2^W;
-    idx(:, p) = j + p - low;
-    x = h;
-  end
-  val(:, pieces) = x;
-  idx(:, pieces) = j + pieces - low;
-  B = accumarray(idx(:), val(:));
-end
-
-% The bins B carried (round to nearest) until every digit is at most
-% 2^(W-1) in magnitude, with bins added on top for the carries.
-function B = carried(B, W)
-  B = [B; zeros(ceil(53 / W) + 1, 1)];
-  while true
-    c = round(B / 2^W);
-    c(abs(B) <= 2^(W - 1)) = 0;
-    if ~any(c)
-      return;
-    end
-    if c(end) ~= 0
-      B(end + 1) = 0;  %#ok<AGROW> a carry beyond the top, once in a while
-      c(end + 1) = 0;  %#ok<AGROW>
-    end
-    B = B - c * 2^W;
-    B(2:end) = B(2:end) + c(1:end - 1);
-  end
 end
 
 % The tests compare with the arithmetic functions called on the rows, and
