@@ -44,7 +44,7 @@ if(QUORVSUM_TESTS AND QUORVSUM_OCTAVE_CLI)
   set(QUORVSUM_BENCH_OCTAVE_SMOKE ${CMAKE_CURRENT_BINARY_DIR}/octave_smoke.txt)
   add_test(NAME bench.octave_smoke
            COMMAND ${QUORVSUM_OCTAVE_CLI} --no-gui --norc --quiet --no-history --eval
-                   "addpath('${QUORVSUM_OCTAVE_DIR}'); addpath('${QUORVSUM_BENCH_OCTAVE_DIR}'); addpath('${CMAKE_CURRENT_LIST_DIR}'); addpath('${CMAKE_SOURCE_DIR}/src/type'); loop_bench(10, 1, '${QUORVSUM_BENCH_OCTAVE_SMOKE}')")
+                   "addpath('${QUORVSUM_OCTAVE_DIR}'); addpath('${QUORVSUM_BENCH_OCTAVE_DIR}'); addpath('${CMAKE_CURRENT_LIST_DIR}'); loop_bench(10, 1, '${QUORVSUM_BENCH_OCTAVE_SMOKE}')")
   set_tests_properties(bench.octave_smoke PROPERTIES
     FIXTURES_SETUP bench_octave FAIL_REGULAR_EXPRESSION "warning:")
 endif()

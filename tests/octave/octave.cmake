@@ -26,9 +26,8 @@ foreach(script IN ITEMS test_shapes test_help test_memory)
   set_tests_properties(octave.${script} PROPERTIES FAIL_REGULAR_EXPRESSION "warning:")
   list(APPEND octave_test_names octave.${script})
 endforeach()
-# The number type's tests, on the class file of the source tree.
-add_test(NAME octave.quorvin
-         COMMAND ${octave_cli} --eval "${octave_path} addpath('${CMAKE_SOURCE_DIR}/src/type'); test_quorvin")
+# The number type's tests, on its copy in the build folder.
+add_test(NAME octave.quorvin COMMAND ${octave_cli} --eval "${octave_path} test_quorvin")
 set_tests_properties(octave.quorvin PROPERTIES FAIL_REGULAR_EXPRESSION "warning:")
 list(APPEND octave_test_names octave.quorvin)
 # Need no plug-in: which variant build/matlab/build_quorvsum.m picks on each host,

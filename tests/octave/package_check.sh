@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Octave package as a user meets it, in a fresh Octave whose package
 # folders and lists are temporary ones, so that the user's own packages are
-# never touched: pkg install, pkg load, help of each function, pkg test,
+# never touched: pkg install, pkg load, help of each function and of the
+# number type quorvin, pkg test (the type's tests too),
 # every call of the case tables (quorvsum's, traces as UTF-8, and those of
 # every other function) against the runner, pkg uninstall, and nothing left
 # behind.
@@ -44,7 +45,7 @@ step "pkg install" in_octave "pkg install -local '$tarball'"
 # The functions of src/sources.txt, quorvsum first.
 functions=$(awk '/^[a-z]/ { for (i = 2; i <= NF; i++) if (!seen[$i]++) print $i }' "$here/../../src/sources.txt")
 names=$(printf "'%s' " $functions)
-step "pkg load, help" in_octave "pkg load quorvsum; assert(!isempty(strfind(evalc('help quorvsum'), 'QUORVSUM  Normalized sum'))); for fn = {$names}, assert(!isempty(strfind(evalc(['help ' fn{1}]), [upper(fn{1}) '  '])), 'help %s', fn{1}); end"
+step "pkg load, help" in_octave "pkg load quorvsum; assert(!isempty(strfind(evalc('help quorvsum'), 'QUORVSUM  Normalized sum'))); for fn = {$names}, assert(!isempty(strfind(evalc(['help ' fn{1}]), [upper(fn{1}) '  '])), 'help %s', fn{1}); end; assert(!isempty(strfind(evalc('help quorvin'), 'QUORVIN  Extended-precision numbers')))"
 step "pkg test" in_octave "pkg load quorvsum; out = evalc('pkg test quorvsum'); disp(out); assert(!isempty(regexp(out, 'PASS +[1-9]'))); assert(!isempty(regexp(out, 'FAIL +0\n')))"
 grep -E "PASS|FAIL" "$home/log" | sed "s/^ */package:   /"
 installed=$(find "$home/pkg" -name quorvsum.mex -printf '%h\n' | head -1)
