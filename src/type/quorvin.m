@@ -78,7 +78,8 @@ classdef quorvin
   %     then one number a line.
   %
   %   Errors (each message begins with "quorvin: "; decimal text that is no
-  %   number gets str2quorv's message)
+  %   number, bad digits and bad rows Q get the messages of str2quorv,
+  %   quorv2str and quorvround)
   %     operands must have the same mant_length and elem_count, not (L1, N1) and (L2, N2)
   %     operands must have the same number of elements, or one of them a single element, not M1 and M2
   %     operands must be quorvin or real full double arrays, not CLASS
