@@ -33,6 +33,13 @@ mkdir -p "$fuzz_dir"
 build() {
   local dir=$fuzz_dir/build-$1
   shift
+  # A tree configured with a toolchain file that has moved since cannot be
+  # configured again: start it afresh.
+  if [ -f "$dir/CMakeCache.txt" ]; then
+    local toolchain
+    toolchain=$(sed -n 's/^CMAKE_TOOLCHAIN_FILE:[A-Z]*=//p' "$dir/CMakeCache.txt")
+    [ -z "$toolchain" ] || [ -f "$toolchain" ] || rm -rf "$dir"
+  fi
   CC=clang CXX=clang++ cmake -S "$here" -B "$dir" "$@" > "$dir.configure.log" 2>&1 ||
     { cat "$dir.configure.log"; exit 2; }
   cmake --build "$dir" --parallel "$(nproc)" > "$dir.build.log" 2>&1 ||
