@@ -282,6 +282,11 @@ TEST(OpsFarTerms, TermsBillionsOfBitsBelowTheGrid) {
       {"a tie pushed up", {1 + 0x1p-52, 0, 0, 0, 0, far}, 52, 1, {1 + 0x1p-51}},
       {"a tie pushed down", {1 + 0x1p-52, 0, 0, 0, 0, -far}, 52, 1, {1}},
       {"a tie at 1 bit, pushed up", {3, 0, 0, 0, 0, far}, 1, 1, {4}},
+      // Two far terms: the lower one is a rest below the summed one, which
+      // itself lies over 2^32 grid steps down, or about 0.8 * 2^32.
+      {"two far terms: 0", {0, 0, 0, 0, 0, far, far}, 53, 1, {0}},
+      {"two far terms, opposite signs: 0", {0, 0, 0, 0, 0, -far, far}, 22, 2, {0, 0}},
+      {"two terms 0.8 * 2^32 steps down: 0", {0, 0, 0, 0, far, far}, 53, 1, {0}},
   };
   for (const far_case &c : cases) {
     SCOPED_TRACE(c.name);
