@@ -31,7 +31,9 @@ void results::octave_loop(std::ostream &out) const {
       << " interleaved rounds. `a` and `b` are 1-by-5 overlapping operands; "
          "`empty_mex` is a MEX file of the same signature that returns a 1-by-10 "
          "zero matrix; `checks_mex` makes quorvsum's argument checks (the gateway's own "
-         "code) and then returns the same.\n\n"
+         "code) and then returns the same; `A` and `B` are `a` and `b` repeated in 10^5 rows, "
+         "and `x`, `y`, `X`, `Y` the same numbers as quorvin values (the scalar `x + y` runs a "
+         "tenth of the iterations).\n\n"
       << "| statement | µs/iteration | / empty MEX |\n|---|---:|---:|\n";
   const struct {
     const char *key, *label;
@@ -40,7 +42,9 @@ void results::octave_loop(std::ostream &out) const {
               {"empty_mex", "`r = empty_mex(a, b);`"},
               {"checks_mex", "`r = checks_mex(a, b);`"},
               {"quorvsum", "`r = quorvsum(a, b);`"},
-              {"quorvadd_row", "`R = quorvadd(A, B, 22, 5);` per row of 10^5"}};
+              {"quorvadd_row", "`R = quorvadd(A, B, 22, 5);` per row of 10^5"},
+              {"quorvin_plus", "`z = x + y;` on quorvin scalars of `a` and `b`"},
+              {"quorvin_plus_row", "`Z = X + Y;` on quorvin columns of `A` and `B`, per element"}};
   for (const auto &row : rows) {
     const double s = octave(row.key);
     out << "| " << row.label << " | " << num(s * 1e6) << " | " << ratio(s / empty) << " |\n";
@@ -48,7 +52,13 @@ void results::octave_loop(std::ostream &out) const {
   const double per_row = octave("quorvadd_row") / octave("quorvsum");
   out << "\nquorvadd per row / one quorvsum call: " << num(per_row) << " (goal 1/20 = 0.05: "
       << (std::isnan(per_row) ? not_measured() : per_row <= 0.05 ? "met" : "**missed**")
-      << ").\n\n";
+      << ").\n";
+  const double columns = octave("quorvin_plus_row") / octave("quorvadd_row");
+  const double scalars = octave("quorvin_plus") / octave("quorvsum");
+  out << "quorvin `X + Y` / `quorvadd` on the same rows: " << num(columns) << " (goal 1.5: "
+      << verdict(columns, 1.5, false) << ").\n"
+      << "quorvin scalar `x + y` / one quorvsum call: " << num(scalars) << " (goal 3: "
+      << verdict(scalars, 3, false) << ").\n\n";
 }
 
 // Of a traced call: the time inside mexPrintf (its calls replayed alone,

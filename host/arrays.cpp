@@ -116,6 +116,11 @@ mx_array *new_call_array(host::mx_class cls, std::size_t m, std::size_t n,
 }
 
 void free_array(mx_array *array) {
+  if (array->cls == host::mx_class::cell && array->real && !array->real_freed) {
+    mx_array **slots = static_cast<mx_array **>(array->real);
+    for (std::size_t k = 0; k < element_count(array); k++)
+      if (slots[k]) free_array(slots[k]);
+  }
   release_data(array);
   arrays().erase(array);
   delete array;
@@ -142,6 +147,8 @@ std::size_t element_size(mx_class cls) {
       return 2;
     case mx_class::int8: case mx_class::uint8: case mx_class::logical:
       return 1;
+    case mx_class::cell:
+      return sizeof(mx_array *);
   }
   detail::misuse("element_size: unknown class %d", static_cast<int>(cls));
 }
@@ -149,8 +156,8 @@ std::size_t element_size(mx_class cls) {
 mxArray *make_array(mx_class cls, const std::vector<std::size_t> &dims,
                     bool complex) {
   (void)element_size(cls);  // rejects a class value out of range
-  if (complex && (cls == mx_class::logical || cls == mx_class::char_))
-    throw std::invalid_argument("make_array: logical and char are never complex");
+  if (complex && (cls == mx_class::logical || cls == mx_class::char_ || cls == mx_class::cell))
+    throw std::invalid_argument("make_array: logical, char and cell are never complex");
   mx_array *a = detail::new_full_array(cls, dims, complex);
   if (!a) throw std::bad_alloc();
   return a;
@@ -263,6 +270,9 @@ mxArray *make_sparse(std::size_t m, std::size_t n,
 void destroy_array(mxArray *array) {
   if (!array) return;
   mx_array *a = checked_array(array, "destroy_array");
+  if (a->holder)
+    detail::misuse("destroy_array: %p is an element of a cell",
+                   static_cast<void *>(a));
   const detail::call_state &call = detail::current();
   if (call.created.count(a))
     detail::misuse("destroy_array: %p belongs to the running call",
@@ -316,6 +326,8 @@ std::vector<double> converted(const void *data, std::size_t count) {
 }  // namespace
 
 std::vector<double> values_as_doubles(mx_class cls, const void *data, std::size_t count) {
+  if (cls == mx_class::cell)
+    throw std::invalid_argument("values_as_doubles: a cell holds arrays, not values");
   if (count == 0) return {};
   switch (cls) {
     case mx_class::double_: return converted<double>(data, count);
@@ -330,6 +342,7 @@ std::vector<double> values_as_doubles(mx_class cls, const void *data, std::size_
     case mx_class::uint64: return converted<std::uint64_t>(data, count);
     case mx_class::logical: return converted<std::uint8_t>(data, count);
     case mx_class::char_: return converted<std::uint16_t>(data, count);
+    case mx_class::cell: break;
   }
   return {};
 }

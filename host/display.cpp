@@ -22,6 +22,13 @@
 // each on a line of its own between blank lines; the code units are written
 // as UTF-8.
 //
+// A cell shows "name =\n{\n", each element in storage order as a value
+// named [i,j] indented by two blanks (a char array of several rows keeps
+// its rows at the margin, as Octave leaves them), then "}\n\n"; an empty
+// cell is "name = {}(MxN)\n", and one of more than two dimensions only
+// "name = {AxBxC Cell Array}\n", as Octave shows both. A missing element
+// (a null slot) shows as [](0x0), as an element Octave made empty does.
+//
 // Approximated: arrays of more than two dimensions are shown as one matrix
 // of dims(1) rows (Octave shows each page); complex arrays show their real
 // parts; the numeric and logical classes show their values as doubles
@@ -257,6 +264,50 @@ std::string char_text(const std::string &name, const mxArray *value) {
   return out + "\n";
 }
 
+// Each line of text but the empty ones two blanks further in.
+std::string indented(const std::string &text) {
+  std::string out;
+  bool line_start = true;
+  for (char c : text) {
+    if (line_start && c != '\n') out += "  ";
+    out += c;
+    line_start = c == '\n';
+  }
+  return out;
+}
+
+std::string element_text(const std::string &name, const mxArray *element) {
+  if (!element) return "  " + name + " = [](0x0)\n";
+  if (host::class_of(element) == host::mx_class::char_ && host::dims_of(element)[0] > 1)
+    return "  " + display(name, element);
+  return indented(display(name, element));
+}
+
+std::string cell_text(const std::string &name, const mxArray *value) {
+  const std::vector<std::size_t> dims = host::dims_of(value);
+  const std::size_t count = host::element_count(value);
+  if (dims.size() > 2) return name + " = {" + size_text(dims) + " Cell Array}\n";
+  if (count == 0) return name + " = {}(" + size_text(dims) + ")\n";
+  std::string out = name + " =\n{\n";
+  for (std::size_t k = 0; k < count; k++) {
+    const std::string index = "[" + std::to_string(k % dims[0] + 1) + "," +
+                              std::to_string(k / dims[0] + 1) + "]";
+    out += element_text(index, host::cell_element(value, k));
+  }
+  return out + "}\n\n";
+}
+
+// "{MxN}", then each element's line in storage order, the first after a
+// blank and the others after "; " (a missing element gives none).
+std::string cell_hex(const mxArray *value) {
+  std::string line = "{" + size_text(host::dims_of(value)) + "}";
+  for (std::size_t k = 0; k < host::element_count(value); k++) {
+    const mxArray *element = host::cell_element(value, k);
+    line += (k == 0 ? " " : "; ") + (element ? hex_line(element) : std::string());
+  }
+  return line;
+}
+
 }  // namespace
 
 std::string display(const std::string &name, const mxArray *value) {
@@ -265,6 +316,7 @@ std::string display(const std::string &name, const mxArray *value) {
     return name + " = sparse " + size_text(dims) + " array\n";
   if (host::class_of(value) == host::mx_class::char_)
     return char_text(name, value);
+  if (host::class_of(value) == host::mx_class::cell) return cell_text(name, value);
   std::vector<double> values = host::values_as_doubles(
       host::class_of(value), host::real_data(value), host::element_count(value));
   if (values.empty()) return name + " = [](" + size_text(dims) + ")\n";
@@ -277,6 +329,7 @@ std::string display(const std::string &name, const mxArray *value) {
 std::string hex_line(const mxArray *value) {
   if (host::is_sparse(value))
     throw std::invalid_argument("hex_line: a sparse array");
+  if (host::class_of(value) == host::mx_class::cell) return cell_hex(value);
   std::size_t count = host::element_count(value);
   std::size_t size = host::element_size(host::class_of(value));
   std::string line;

@@ -16,7 +16,9 @@ std::string display(const std::string &name, const mxArray *value);
 
 // The elements' bit patterns in lowercase hex, as many digits as the class
 // has bytes times two (16 for double), one blank apart, real parts then
-// imaginary parts, no line end. Throws std::invalid_argument for a sparse
+// imaginary parts, no line end. A cell gives "{MxN}" and its elements'
+// lines, the first after a blank, the others after "; ":
+// "{2x1} 0031; 002d 0033". Throws std::invalid_argument for a sparse
 // array.
 std::string hex_line(const mxArray *value);
 

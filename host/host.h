@@ -20,10 +20,10 @@ namespace host {
 
 enum class mx_class {
   double_, single, int8, uint8, int16, uint16, int32, uint32, int64, uint64,
-  logical, char_
+  logical, char_, cell
 };
 
-// Bytes of one element of the class.
+// Bytes of one element of the class (a cell's element is a pointer).
 std::size_t element_size(mx_class cls);
 
 // A zero-filled full array. dims has at least two entries (fewer are padded
@@ -59,7 +59,22 @@ void *imag_data(const mxArray *array);
 // The real part of a full double array, in storage order.
 std::vector<double> doubles_of(const mxArray *array);
 // count elements of class cls at data, each converted to a double.
+// Throws std::invalid_argument for a cell.
 std::vector<double> values_as_doubles(mx_class cls, const void *data, std::size_t count);
+
+// Cell arrays: each element an array of its own, or null (none, as
+// mxCreateCellMatrix leaves every element), in storage order. A cell owns
+// its elements: destroying it destroys them, and an element is never
+// destroyed on its own.
+//
+// An empty-handed cell of the dims (normalised as make_array's).
+mxArray *make_cell(const std::vector<std::size_t> &dims);
+// Puts value, an array of the caller's that no cell holds, or null, at
+// index (storage order) of a cell the caller made; the element there
+// before is destroyed.
+void set_cell(mxArray *cell, std::size_t index, mxArray *value);
+// The element at index of a cell; null where there is none.
+const mxArray *cell_element(const mxArray *cell, std::size_t index);
 
 // Where a call's mexPrintf output goes. standard_output_utf8 reads the bytes
 // as Windows-1250, as the Windows builds print them, and writes them as

@@ -33,6 +33,8 @@ struct mx_array {
   // mxSetPr): the pointer dangles and the array no longer owns it.
   bool real_freed = false;
   bool imag_freed = false;
+  // The cell this array is an element of: the cell owns it.
+  mx_array *holder = nullptr;
 };
 
 // The C calls a plug-in resolves against the host, both name generations.
@@ -59,6 +61,10 @@ QV_HOST_EXPORT bool mxIsChar(const mxArray *array);
 QV_HOST_EXPORT char *mxArrayToString(const mxArray *array);
 QV_HOST_EXPORT std::uint16_t *mxGetChars(const mxArray *array);
 QV_HOST_EXPORT mxArray *mxCreateString(const char *text);
+QV_HOST_EXPORT bool mxIsCell(const mxArray *array);
+QV_HOST_EXPORT mxArray *mxGetCell(const mxArray *array, int index);
+QV_HOST_EXPORT mxArray *mxCreateCellMatrix(int m, int n);
+QV_HOST_EXPORT void mxSetCell(mxArray *array, int index, mxArray *value);
 
 QV_HOST_EXPORT int mexPrintf(const char *format, ...);
 [[noreturn]] QV_HOST_EXPORT void mexErrMsgTxt(const char *message);
@@ -158,8 +164,11 @@ mx_array *new_full_array(host::mx_class cls, std::vector<std::size_t> dims,
 // the running call if there is one. Null when out of memory.
 mx_array *new_call_array(host::mx_class cls, std::size_t m, std::size_t n,
                          bool complex) noexcept;
-// Frees the array and the data it still owns.
+// Frees the array and the data it still owns, a cell's elements with it.
 void free_array(mx_array *array);
+// A cell's element slots (element_count of them), checked: aborts with a
+// diagnostic unless array is a cell.
+mx_array **cell_slots(const mx_array *array, const char *who);
 // Bytes of data a full array needs, or of the stored elements of a sparse
 // one.
 std::size_t data_bytes(const mx_array *array);

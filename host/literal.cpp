@@ -26,7 +26,7 @@ value scalar(double x) {
 }
 
 bool numeric(const value &v) {
-  return v.cls != mx_class::logical && v.cls != mx_class::char_;
+  return v.cls != mx_class::logical && v.cls != mx_class::char_ && !is_cell(v);
 }
 
 // Flips the sign bit, NaN included, as MATLAB's unary minus does.
@@ -96,6 +96,7 @@ void check_logical(const value &v) {
 }
 
 value convert(value v, mx_class to) {
+  if (is_cell(v)) fail("a cell array cannot be converted to another class");
   if (v.sparse && to != mx_class::double_ && to != mx_class::logical)
     fail("a sparse array is double or logical only");
   if (to == mx_class::logical) check_logical(v);
@@ -178,7 +179,8 @@ std::size_t dimension(const value &v, const std::string &name) {
   return x < 0 ? 0 : static_cast<std::size_t>(x);
 }
 
-// zeros(...) and ones(...): the sizes, then every element the fill.
+// zeros(...), ones(...) and cell(...): the sizes, then every element the
+// fill (a cell's elements are [], as cell(...) makes them).
 value make_filled(const std::string &name, const std::vector<value> &args,
                   double fill) {
   value v;
@@ -192,7 +194,12 @@ value make_filled(const std::string &name, const std::vector<value> &args,
     if (d != 0 && count > SIZE_MAX / d) fail(name + ": size too large");
     count *= d;
   }
-  v.re.assign(count, fill);
+  if (name == "cell") {
+    v.cls = mx_class::cell;
+    v.cells.assign(count, value());
+  } else {
+    v.re.assign(count, fill);
+  }
   return v;
 }
 
@@ -217,7 +224,7 @@ double from_hex(const value &v) {
 }
 
 value called(const std::string &name, const std::vector<value> &args) {
-  if (name == "zeros" || name == "ones")
+  if (name == "zeros" || name == "ones" || name == "cell")
     return make_filled(name, args, name == "ones" ? 1.0 : 0.0);
   std::size_t wanted = name == "complex" ? 2 : 1;
   if (args.size() != wanted)
@@ -232,7 +239,7 @@ value called(const std::string &name, const std::vector<value> &args) {
 
 bool is_function(const std::string &name) {
   mx_class cls;
-  return name == "zeros" || name == "ones" || name == "complex" ||
+  return name == "zeros" || name == "ones" || name == "cell" || name == "complex" ||
          name == "sparse" || class_named(name, cls);
 }
 
@@ -241,6 +248,7 @@ bool is_function(const std::string &name) {
 // A sign's operand: real, as Octave makes a complex result whose imaginary
 // parts are all zero real; char and logical become double.
 value sign_operand(value v) {
+  if (is_cell(v)) fail("a sign takes no cell array");
   if (v.complex) fail("a sign takes real values: write complex(-RE, -IM)");
   if (!numeric(v)) v.cls = mx_class::double_;
   return v;
@@ -311,10 +319,29 @@ value assembled(const std::vector<bracket_row> &rows) {
   return v;
 }
 
+// As MATLAB: the rows without an element are dropped, the others must be
+// as long.
+value assembled_cell(const std::vector<std::vector<value>> &rows) {
+  std::vector<const std::vector<value> *> kept;
+  for (const std::vector<value> &row : rows)
+    if (!row.empty()) kept.push_back(&row);
+  value v;
+  v.cls = mx_class::cell;
+  if (kept.empty()) return v;
+  std::size_t m = kept.size(), n = kept[0]->size();
+  for (const auto *row : kept)
+    if (row->size() != n) fail("the rows of {...} differ in length");
+  v.dims = {m, n};
+  v.cells.resize(m * n);
+  for (std::size_t i = 0; i < m; i++)
+    for (std::size_t j = 0; j < n; j++) v.cells[j * m + i] = (*kept[i])[j];
+  return v;
+}
+
 // The forms, for the errors where the text is no literal at all.
 const char literal_forms[] =
     "literals are numbers (22, -3.5, 0x1p-22, Inf, NaN), [1 2; 3 4], a:b, "
-    "a:s:b, 'text', hex2num('3ff'), zeros(M,N), ones(M,N), double(X), "
+    "a:s:b, 'text', {X, Y; Z, W}, cell(M,N), hex2num('3ff'), zeros(M,N), ones(M,N), double(X), "
     "int8(X) and the other class functions, complex(RE,IM), sparse(X), and "
     "-X, S*X, X*S, X/S of them";
 
@@ -429,10 +456,11 @@ class parser {
     return v;
   }
 
-  // [...], 'text', a named one or a number.
+  // [...], {...}, 'text', a named one or a number.
   value unnested() {
     char c = peek();
     if (c == '[') return matrix();
+    if (c == '{') return cell_array();
     if (c == '\'') return chars();
     if (is_letter(c)) return named_value();
     if (is_digit(c) || c == '.') return scalar(number());
@@ -477,27 +505,41 @@ class parser {
 
   // Elements are taken apart by commas or blanks (blanks before * / or :
   // go on with an element, as in MATLAB); a row ends at ';' or a line break.
-  value matrix() {
+  // add(row, element) takes each element into the last row as it is read.
+  template <class Row, class Add>
+  void delimited(char close, std::vector<Row> &rows, Add add) {
     pos_++;
-    std::vector<bracket_row> rows(1);
+    rows.assign(1, Row());
     bool after_element = false;
     for (;;) {
       bool blank = skip_blanks();
       char c = peek();
-      if (c == '\0') fail_here("expected ']'");
-      if (c == ']' || c == ';' || c == '\n' || c == ',') {
+      if (c == '\0') fail_here(std::string("expected '") + close + "'");
+      if (c == close || c == ';' || c == '\n' || c == ',') {
         if (c == ',' && !after_element) fail_here("unexpected ','");
         pos_++;
-        if (c == ']') break;
+        if (c == close) break;
         if (c != ',') rows.emplace_back();
         after_element = false;
         continue;
       }
       if (after_element && !blank) fail_here("expected ',' or a blank");
-      append(rows.back(), literal());
+      add(rows.back(), literal());
       after_element = true;
     }
+  }
+
+  value matrix() {
+    std::vector<bracket_row> rows;
+    delimited(']', rows, append);
     return assembled(rows);
+  }
+
+  // {...}: each element, whatever it is, one element of the cell.
+  value cell_array() {
+    std::vector<std::vector<value>> rows;
+    delimited('}', rows, [](std::vector<value> &row, value v) { row.push_back(std::move(v)); });
+    return assembled_cell(rows);
   }
 
   // 'text' with '' for a quote; each byte is one character code.
@@ -610,6 +652,7 @@ void store(mx_class cls, void *data, const std::vector<double> &values) {
     case mx_class::uint64: store_as<std::uint64_t>(data, values); break;
     case mx_class::logical: store_as<std::uint8_t>(data, values); break;
     case mx_class::char_: store_as<std::uint16_t>(data, values); break;
+    case mx_class::cell: break;  // holds no values (built_cell)
   }
 }
 
@@ -627,8 +670,16 @@ array_ptr built_sparse(const value &v) {
   return array_ptr(host::make_sparse(m, n, rows, cols, re, im, v.cls));
 }
 
+array_ptr built_cell(const value &v) {
+  array_ptr cell(host::make_cell(v.dims));
+  for (std::size_t k = 0; k < v.cells.size(); k++)
+    host::set_cell(cell.get(), k, built(v.cells[k]).release());
+  return cell;
+}
+
 array_ptr built(const value &v) {
   if (v.sparse) return built_sparse(v);
+  if (is_cell(v)) return built_cell(v);
   array_ptr array(host::make_array(v.cls, v.dims, v.complex));
   store(v.cls, host::real_data(array.get()), v.re);
   if (v.complex) store(v.cls, host::imag_data(array.get()), v.im);
@@ -643,6 +694,13 @@ value value_of(const mxArray *array) {
   v.dims = host::dims_of(array);
   v.complex = host::is_complex(array);
   std::size_t count = host::element_count(array);
+  if (is_cell(v)) {
+    for (std::size_t k = 0; k < count; k++) {
+      const mxArray *element = host::cell_element(array, k);
+      v.cells.push_back(element ? value_of(element) : value());
+    }
+    return v;
+  }
   v.re = host::values_as_doubles(v.cls, host::real_data(array), count);
   if (v.complex) v.im = host::values_as_doubles(v.cls, host::imag_data(array), count);
   return v;

@@ -8,6 +8,9 @@
 //   [1.5 0.25 0]  [1, 2; 3, 4]  [1;2;3]  [] matrices; an element is a real
 //   [0 1:3 5]  [[1 2] 3]  [1:0]             double scalar or row
 //   'text'                                  char row (bytes taken as codes)
+//   {'0.1', '1e-30'}  {'a'; 'b'}  {}  {X}   cell arrays: each element any
+//                                           literal, rows as in [...]
+//   cell(M, N, ...)                         a cell of [] elements
 //   single(X) double(X) int8(X) ... uint64(X) logical(X)
 //   complex(RE, IM)  sparse(X)  zeros(M, N, ...)  ones(M, N, ...)
 //   1:5  5:-1:1  0:0.25:1  -1:0x1p-2:1      ranges A:B and A:S:B of real
@@ -73,9 +76,9 @@ struct function_calls {
 
 // As above, with calls of those functions among the forms: the output of a
 // call is a value like any other, so str2quorv('0.1', 22, 5) can be an
-// argument of another call. An output must be a full array; its elements
-// are held as doubles (as every literal's are) on their way into the
-// result. What call throws passes through unchanged.
+// argument of another call. An output must be a full array or a cell of
+// them; its elements are held as doubles (as every literal's are) on their
+// way into the result. What call throws passes through unchanged.
 array_ptr parse_literal(const std::string &text, const function_calls &calls);
 
 }  // namespace tools

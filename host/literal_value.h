@@ -23,6 +23,7 @@ struct value {
   bool complex = false;
   bool sparse = false;
   std::vector<double> re, im;  // column-major; im only when complex
+  std::vector<value> cells;     // a cell's elements, column-major
 };
 
 [[noreturn]] inline void fail(const std::string &message) {
@@ -30,6 +31,8 @@ struct value {
 }
 
 inline bool is_scalar(const value &v) { return v.re.size() == 1; }
+
+inline bool is_cell(const value &v) { return v.cls == host::mx_class::cell; }
 
 inline bool real_double(const value &v) {
   return v.cls == host::mx_class::double_ && !v.complex && !v.sparse;

@@ -1,8 +1,10 @@
 # The plug-ins for GNU Octave: octave/<function>.mex in the build folder
-# for each function of src/sources.txt (quorvsum, quorv2str, str2quorv),
+# for each function of src/sources.txt (quorvsum, quorv2str, str2quorv and
+# the arithmetic functions quorvround ... quorvcmp),
 # made by mkoctfile --mex from that function's sources with the "octave"
 # switches, and the help text <function>.m beside each (Octave takes a
-# function's help from the .m file next to its .mex). The target
+# function's help from the .m file next to its .mex), and the number type
+# quorvin (src/type/quorvin.m, plain .m code on them). The target
 # quorvsum_octave builds them all.
 #
 # Included from the top-level CMakeLists.txt after src/, whose sources it
@@ -86,6 +88,7 @@ foreach(fn IN LISTS QUORVSUM_FUNCTIONS)
   # The help text, with the version of VERSION in it.
   configure_file(${CMAKE_SOURCE_DIR}/src/gateway/${fn}.m ${QUORVSUM_OCTAVE_DIR}/${fn}.m @ONLY)
 endforeach()
+configure_file(${CMAKE_SOURCE_DIR}/src/type/quorvin.m ${QUORVSUM_OCTAVE_DIR}/quorvin.m @ONLY)
 
 add_custom_target(quorvsum_octave ALL DEPENDS ${quorvsum_octave_files})
 list(JOIN QUORVSUM_FUNCTIONS ", " quorvsum_octave_names)

@@ -1,6 +1,9 @@
 function calls = build_quorvsum(outdir, host)
-% BUILD_QUORVSUM  Builds the MEX files quorvsum, quorv2str and str2quorv with
-% the host's own mex command, each with its help text beside it.
+% BUILD_QUORVSUM  Builds the MEX files quorvsum, quorv2str, str2quorv and the
+% arithmetic functions quorvround, quorvadd, quorvsub, quorvmul, quorvdiv,
+% quorvsqrt and quorvcmp with the host's own mex command, each with its
+% help text beside it, and puts the number type quorvin (plain .m code on
+% them, src/type/quorvin.m) with them.
 %
 %   build_quorvsum          builds into the current folder
 %   build_quorvsum(OUTDIR)  builds into OUTDIR
@@ -31,7 +34,7 @@ function calls = build_quorvsum(outdir, host)
 %   are compiled into the variant's encoding: Windows-1250 bytes for
 %   Windows, UTF-8 elsewhere.
 %
-%   quorv2str and str2quorv need Boost's headers (Debian: libboost-dev).
+%   All but quorvsum need Boost's headers (Debian: libboost-dev).
 %   Where the compiler does not find them itself, set the environment
 %   variable BOOST_INCLUDEDIR (or BOOST_ROOT) to the folder that holds the
 %   folder boost.
@@ -79,6 +82,8 @@ function calls = build_quorvsum(outdir, host)
     write_help(fullfile(src, 'gateway', [names{k} '.m']), fullfile(outdir, [names{k} '.m']), ...
                fullfile(root, 'VERSION'));
   end
+  write_help(fullfile(src, 'type', 'quorvin.m'), fullfile(outdir, 'quorvin.m'), ...
+             fullfile(root, 'VERSION'));
 end
 
 % The host this runs in, as build_quorvsum(OUTDIR, HOST) takes it.
@@ -172,8 +177,8 @@ function flags = boost_include()
   end
 end
 
-% The help text of a function, with the version of VERSION in it; the
-% source's own folder is left as it is.
+% The help text of a function (or the class file of the type), with the
+% version of VERSION in it; the source's own folder is left as it is.
 function write_help(from, to, version_file)
   if strcmp(fileparts(from), fileparts(to))
     return;

@@ -1,5 +1,5 @@
 # quorvsum_add_deliverable(FUNCTION VARIANT ENTRY RC FILE): the Windows
-# plug-in of a function (quorvsum, quorv2str, str2quorv) in a variant,
+# plug-in of a function (any of src/sources.txt) in a variant,
 # plugins/VARIANT/FILE, made from exactly that function's objects
 # (src/sources.txt), exporting its entry only, as ENTRY, importing its host
 # calls from libmx.dll and libmex.dll, with the resource script RC (or

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Packs the Windows release OUT/quorvsum-<version>-windows.zip from the
-# builds in OUT/win32 and OUT/win64: each deliverable (quorvsum, quorv2str
-# and str2quorv of every variant) in a folder of its variant's name, the
-# help texts src/gateway/<function>.m of the functions built (with the
-# version of VERSION in them) and WHICH-FILE.txt.
+# builds in OUT/win32 and OUT/win64: each deliverable (every function of
+# every variant) in a folder of its variant's name, the
+# help texts src/gateway/<function>.m of the functions built and the number
+# type src/type/quorvin.m, one copy each for every folder (with the version
+# of VERSION in them), and WHICH-FILE.txt.
 #
 #   release.sh OUT
 set -euo pipefail
@@ -30,6 +31,8 @@ for file in "$stage"/*/*; do
   [ -e "$stage/$fn.m" ] ||
     sed "s|@QUORVSUM_VERSION@|$version|" "$root/src/gateway/$fn.m" > "$stage/$fn.m"
 done
+# The number type is plain .m code on the functions: the same for every build.
+sed "s|@QUORVSUM_VERSION@|$version|" "$root/src/type/quorvin.m" > "$stage/quorvin.m"
 # Windows line ends for the note: it is read there, in Notepad too.
 sed -i 's/\r*$/\r/' "$stage/WHICH-FILE.txt"
 rm -f "$out"/quorvsum-*windows.zip

@@ -1,8 +1,8 @@
 // The carry chain of a silent call, in its forms: one segment after the
-// other (carry_propagation.cpp), and by lookahead, 64 segments at a time
-// (carry_lookahead.h, built for AVX2 and for AVX-512). Every form makes,
-// for every segment, the chain's own operations on the same values, so
-// all of them give the same bits.
+// other (carry_propagation.cpp), and by lookahead, a group of 8 segments
+// at a time with AVX2 or of 32 with AVX-512 (carry_lookahead.h). Every
+// form makes, for every segment, the chain's own operations on the same
+// values, so all of them give the same bits.
 //
 // Segment j of the work vector w is consumed as x(j) = scaled_segment(w[j],
 // top, up): (m * 2^(e - top)) * 2^L. Each step, from j = count - 1 down to

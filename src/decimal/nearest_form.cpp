@@ -37,6 +37,11 @@ template <typename integer>
 integer round_to_grid(const scaled_as<integer> &v, std::int64_t g) {
   const std::int64_t shift = g - v.z;
   if (shift <= 0) return v.x << static_cast<std::uint64_t>(-shift);
+  // Below half the grid (x < 2^(shift-1)) the value rounds to 0. It may
+  // lie 2^32 and more grid steps below it (a term far down a number read
+  // at a large mant_length), where the bit position below would wrap and
+  // a 32-bit big integer refuses the shift.
+  if (shift > bit_length(v.x)) return integer(0);
   const std::uint64_t s = static_cast<std::uint64_t>(shift);
   integer m = v.x >> s;
   const bool half = mp::bit_test(v.x, static_cast<unsigned>(s - 1));

@@ -1,6 +1,6 @@
 // A Quorvin vector as exact binary terms, and the clusters they form.
 #include <algorithm>
-#include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "decimal/decimal.h"
@@ -14,41 +14,47 @@ static value_kind kind_of(bool nan, bool plus_inf, bool minus_inf) {
   return value_finite;
 }
 
-// x = m * 2^p with m odd; x finite and nonzero. Read from the bits, which
-// costs a fraction of frexp and ldexp.
-static term split(double x, std::int64_t shift) {
-  std::uint64_t bits;
-  std::memcpy(&bits, &x, sizeof bits);
+// The bits of x, finite and nonzero, as m * 2^p with m odd; *top gets
+// term_top of it. Read from the bits, which costs a fraction of frexp and
+// ldexp.
+static term split(std::uint64_t bits, std::int64_t shift, std::int64_t *top) {
   const int field = static_cast<int>((bits >> 52) & 0x7ff);
   std::uint64_t mag = bits & ((static_cast<std::uint64_t>(1) << 52) - 1);
   if (field) mag |= static_cast<std::uint64_t>(1) << 52;
   const int zeros = trailing_zeros64(mag);
   const std::int64_t m = static_cast<std::int64_t>(mag >> zeros);
   const std::int64_t p = (field ? field - 1075 : -1074) + zeros - shift;
+  *top = p + 64 - leading_zeros64(static_cast<std::uint64_t>(m));
   return {bits >> 63 ? -m : m, p};
 }
 
 value_kind make_terms(const double *q, std::size_t n, std::int64_t mant_length, term *terms,
                       std::size_t *count) {
   // One pass: the terms are made as the segments are read, and dropped if
-  // a non-finite one turns up.
-  bool nan = false, plus_inf = false, minus_inf = false;
+  // a non-finite one turns up. A number in normal form comes sorted
+  // already, which the same pass tells.
+  bool nan = false, plus_inf = false, minus_inf = false, sorted = true;
   std::size_t k = 0;
-  for (std::size_t i = 0; i < n; i++) {
-    const double x = q[i];
-    if (!std::isfinite(x)) {
-      if (std::isnan(x)) nan = true;
-      else (x > 0 ? plus_inf : minus_inf) = true;
-    } else if (x != 0) {
-      terms[k++] = split(x, mant_length * static_cast<std::int64_t>(i));
+  std::int64_t shift = 0, last_top = INT64_MAX;
+  for (std::size_t i = 0; i < n; i++, shift += mant_length) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &q[i], sizeof bits);
+    if ((bits & ~(static_cast<std::uint64_t>(1) << 63)) == 0) continue;  // +-0
+    if (((bits >> 52) & 0x7ff) == 0x7ff) {  // NaN or an infinity
+      if (bits << 12) nan = true;
+      else (bits >> 63 ? minus_inf : plus_inf) = true;
+      continue;
     }
+    std::int64_t top;
+    terms[k++] = split(bits, shift, &top);
+    sorted = sorted && top <= last_top;
+    last_top = top;
   }
   *count = 0;
   const value_kind kind = kind_of(nan, plus_inf, minus_inf);
   if (kind != value_finite || k == 0) return kind;
-  // A number in normal form comes sorted already.
   const auto higher = [](const term &x, const term &y) { return term_top(x) > term_top(y); };
-  if (!std::is_sorted(terms, terms + k, higher)) std::sort(terms, terms + k, higher);
+  if (!sorted) std::sort(terms, terms + k, higher);
   *count = k;
   return kind;
 }

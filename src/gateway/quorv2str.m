@@ -2,6 +2,7 @@
 %
 %   s = quorv2str(q, mant_length)
 %   s = quorv2str(q, mant_length, digits)
+%   c = quorv2str(Q, mant_length [, digits])
 %
 %   A Quorvin number is a vector of doubles, segment 0 first, whose value is
 %   q(1) + q(2)*2^-L + q(3)*2^-2L + ..., L = mant_length, as quorvsum reads
@@ -9,11 +10,20 @@
 %   expansion: with two inputs quorv2str writes all of it, with three it
 %   rounds it to digits significant digits.
 %
+%   Many numbers a call: a matrix Q of more than one row and more than one
+%   column holds one number a row, segment 0 in column 1; c is a
+%   size(Q,1)-by-1 cell of char rows, c{i} what quorv2str(Q(i,:), ...)
+%   gives. A Q of no rows and more than one column gives a 0-by-1 cell. Any
+%   vector, row or column, is one number.
+%
 %   Inputs
 %     q            real double 1-by-N or N-by-1 vector, 1 <= N <= 1048576.
-%                  Any doubles:
-%                  q need not be in normal form, and its segments may have
-%                  any signs, be subnormal, infinite or NaN.
+%     Q            real double M-by-N matrix, M ~= 1, 2 <= N <= 1048576:
+%                  each row a number of N segments, to which the limits
+%                  below apply one by one.
+%                  Any doubles: q (a row of Q) need not be in normal form,
+%                  and its segments may have any signs, be subnormal,
+%                  infinite or NaN.
 %     mant_length  L, bits per segment: a whole number from 1 to 1073741823.
 %     digits       significant digits of the rounded form: a whole number
 %                  from 1 to 200000, and beyond 16384 segments with
@@ -24,7 +34,7 @@
 %   double array; a value that is not a whole number in range is an error.
 %
 %   Output
-%     s  a 1-by-n char row.
+%     s  a 1-by-n char row; for a matrix Q, c{i} is that of row i.
 %        Two inputs, the exact value: an optional "-", the integer digits
 %        (no leading zeros; "0" when the integer part is zero), then "." and
 %        the fraction digits without trailing zeros; no "." for a whole
@@ -45,23 +55,30 @@
 %     asks for digits. The rounded form has no such limit: it is worked out
 %     without the exact form, for any mant_length and N: only the leading
 %     segments are summed, as many as the digits need. The largest calls
-%     end in about a second.
+%     end in about a second a number.
 %
 %   Errors (the messages; Octave shows each after "quorv2str: ", MATLAB
 %   after "Error using quorv2str")
 %     Not two or three inputs, or more than one output:
 %       Usage: s = quorv2str(q, mant_length) or s = quorv2str(q, mant_length, digits)
-%     q empty, sparse, complex, not double, or not a vector:
+%     q empty, sparse, complex, not double, or of more than two
+%     dimensions; a matrix of rows without columns:
 %       q must be a non-empty full real double vector
 %     q longer than 1048576:
 %       q must have at most 1048576 elements
+%     Q wider than 1048576:
+%       q must have at most 1048576 columns
 %     mant_length not a whole number in range:
 %       mant_length must be a whole number from 1 to 1073741823
 %     digits not a whole number in range (MOST is 200000, or beyond 16384
 %     segments the smaller of 200000 and floor(268435456/N)):
 %       digits must be a whole number from 1 to MOST (digits*numel(q) at most 268435456 beyond 16384 elements)
+%     the same for a matrix Q, N its columns:
+%       digits must be a whole number from 1 to MOST (digits*size(q,2) at most 268435456 beyond 16384 columns)
 %     The exact form too long (LENGTH is a number):
 %       The exact value has at least LENGTH characters, more than 500000; pass digits for a rounded form
+%     The same for row ROW of a matrix Q, which ends the call:
+%       The exact value of row ROW has at least LENGTH characters, more than 500000; pass digits for a rounded form
 %
 %   Examples
 %     quorv2str([1.5 0.25], 4)         % 1.515625, that is 1.5 + 0.25*2^-4
@@ -70,6 +87,7 @@
 %     quorv2str([0 0], 22, 4)          % 0.000e+00
 %     quorv2str(quorvsum(str2quorv('0.1', 22, 5), str2quorv('0.2', 22, 5)), 22, 30)
 %                                      % 3.00000000000000000000000000000e-01
+%     quorv2str([1.5 0.25; -3 0], 4)   % {'1.515625'; '-3'}
 %
 %   See also str2quorv, quorvsum.
 %
@@ -131,12 +149,31 @@
 %!test
 %! assert (quorv2str ([1 1], 1073741823, 5), "1.0000e+00");
 
+% A matrix: one number a row, a cell column of what each row alone gives;
+% no rows, no texts. Any vector is one number.
+%!test
+%! c = quorv2str ([1.5 0.25; -3 0; Inf 1], 4);
+%! assert (iscellstr (c) && isequal (size (c), [3 1]));
+%! assert (c, {"1.515625"; "-3"; "Inf"});
+%! assert (quorv2str ([1.5 0.25; 0 0], 4, 3), {"1.52e+00"; "0.00e+00"});
+%! Q = [1 1 1; 1 -1 0.5; 0.125 0 -0];
+%! for i = 1:3
+%!   assert (quorv2str (Q, 2){i}, quorv2str (Q(i,:), 2));
+%!   assert (quorv2str (Q, 2, 7){i}, quorv2str (Q(i,:), 2, 7));
+%! end
+%! assert (size (quorv2str (zeros (0, 3), 22)), [0 1]);
+%! assert (iscell (quorv2str (zeros (0, 3), 22, 5)));
+%! assert (quorv2str ([1.5; 0.25], 4), "1.515625");
+%!error <The exact value of row 2 has at least [0-9]+ characters, more than 500000; pass digits for a rounded form> quorv2str ([1 0; 1 1], 1073741823)
+%!error <digits must be a whole number from 1 to 200000 \(digits\*size\(q,2\) at most 268435456 beyond 16384 columns\)> quorv2str ([1 0; 1 1], 22, 0)
+
 % Each argument error.
 %!error <Usage: s = quorv2str\(q, mant_length\)> quorv2str ([1 0])
 %!error <Usage: s = quorv2str\(q, mant_length\)> quorv2str ([1 0], 22, 5, 1)
 %!error <Usage: s = quorv2str\(q, mant_length\)> [s, t] = quorv2str ([1 0], 22)
 %!error <q must be a non-empty full real double vector> quorv2str ([], 22)
-%!error <q must be a non-empty full real double vector> quorv2str (ones (2), 22)
+%!error <q must be a non-empty full real double vector> quorv2str (ones (2, 2, 2), 22)
+%!error <q must be a non-empty full real double vector> quorv2str (zeros (2, 0), 22)
 %!error <q must be a non-empty full real double vector> quorv2str (single ([1 0]), 22)
 %!error <q must be a non-empty full real double vector> quorv2str (complex (1, 1), 22)
 %!error <q must be a non-empty full real double vector> quorv2str (sparse ([1 0]), 22)

@@ -1,5 +1,5 @@
 // q = str2quorv(s, mant_length, elem_count): the Quorvin number nearest to
-// the decimal number in s.
+// the decimal number in s; for a cell of texts, one number a row.
 #include <cstdio>
 #include <cstring>
 
@@ -10,10 +10,26 @@
 
 static const char usage[] = "Usage: q = str2quorv(s, mant_length, elem_count)";
 
+static bool is_char_row(const mxArray *input) {
+  return mxIsChar(input) && mxGetNumberOfDimensions(input) == 2 && mxGetM(input) <= 1;
+}
+
 // Whether s is a char row, after the error when it is not.
 static bool check_text(const mxArray *input) {
-  if (mxIsChar(input) && mxGetNumberOfDimensions(input) == 2 && mxGetM(input) <= 1) return true;
-  return refuse("s must be a char row vector");
+  return is_char_row(input) || refuse("s must be a char row vector");
+}
+
+static size_t element_count(const mxArray *input) { return mxGetM(input) * mxGetN(input); }
+
+// Whether every element of the cell is a char row, after the error naming
+// the first that is not (a missing element is none).
+static bool check_texts(const mxArray *cells) {
+  for (size_t k = 0; k < element_count(cells); k++) {
+    const mxArray *element = mxGetCell(cells, static_cast<mwIndex>(k));
+    if (!element || !is_char_row(element))
+      return refuse_formatted("C{%lld} must be a char row vector", static_cast<long long>(k) + 1);
+  }
+  return true;
 }
 
 // Code point c as UTF-8 at out; the bytes written.
@@ -52,8 +68,9 @@ static int take_char(const mxChar *units, size_t count, size_t *i, char *out) {
 }
 
 // The refusal of text that is no number: its first 40 characters, a NUL
-// shown as \0, and "..." when more follow.
-static void refuse_text(const mxArray *input) {
+// shown as \0, and "..." when more follow, then where it is (" in C{3}",
+// or nothing for s).
+static void refuse_text(const mxArray *input, const char *where) {
   char quote[40 * 4 + 1];
   const mxChar *units = mxGetChars(input);
   const size_t count = units ? mxGetM(input) * mxGetN(input) : 0;
@@ -68,28 +85,73 @@ static void refuse_text(const mxArray *input) {
     }
   }
   quote[bytes] = '\0';
-  refuse_formatted("'%s%s' is not a decimal number", quote, i < count ? "..." : "");
+  refuse_formatted("'%s%s'%s is not a decimal number", quote, i < count ? "..." : "", where);
+}
+
+// Whether text, input's as mxArrayToString gave it, is a number, read into
+// *number (which points into text). A number is ASCII, one byte a
+// character: a shorter text held a NUL, a longer one other characters, and
+// neither is a number.
+static bool parsed(const mxArray *input, const char *text, decimal_text *number) {
+  const size_t length = std::strlen(text);
+  return length == element_count(input) && parse_decimal(text, length, number);
+}
+
+static void free_texts(char **texts, size_t count) {
+  for (size_t k = 0; k < count; k++) mxFree(texts[k]);
+  mxFree(texts);
+}
+
+// Output 1 as the numbers of the cell's texts, one a row. Every text is
+// read before the output is made: once the work has begun, no host call
+// may end the call.
+static void convert_texts(mxArray *plhs[], const mxArray *cells, int mant_length, int elem_count) {
+  const size_t count = element_count(cells);
+  char **texts = static_cast<char **>(mxCalloc(count, sizeof(char *)));
+  decimal_text *numbers = static_cast<decimal_text *>(mxCalloc(count, sizeof(decimal_text)));
+  for (size_t k = 0; k < count; k++) {
+    const mxArray *element = mxGetCell(cells, static_cast<mwIndex>(k));
+    texts[k] = mxArrayToString(element);
+    if (parsed(element, texts[k], &numbers[k])) continue;
+    char where[40];
+    std::snprintf(where, sizeof where, " in C{%lld}", static_cast<long long>(k) + 1);
+    free_texts(texts, k + 1);
+    mxFree(numbers);
+    return refuse_text(element, where);
+  }
+  mxArray *out = mxCreateDoubleMatrix(static_cast<mwSize>(count), elem_count, mxREAL);
+  double *row = static_cast<double *>(mxCalloc(static_cast<size_t>(elem_count), sizeof(double)));
+  double *q = mxGetPr(out);
+  conversion done = converted;
+  for (size_t k = 0; k < count && done == converted; k++) {
+    done = nearest_quorvin(numbers[k], mant_length, elem_count, row);
+    for (size_t j = 0; j < static_cast<size_t>(elem_count) && done == converted; j++)
+      q[k + j * count] = row[j];
+  }
+  mxFree(row);
+  mxFree(numbers);
+  free_texts(texts, count);
+  if (done == out_of_memory) return mexErrMsgTxt(out_of_memory_message);
+  plhs[0] = out;
 }
 
 void str2quorv_function(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
   if (nlhs > 1 || nrhs != 3) return mexErrMsgTxt(usage);
   int mant_length, elem_count;
-  if (!check_text(prhs[0])) return;
+  const bool many = mxIsCell(prhs[0]);
+  if (many ? !check_texts(prhs[0]) : !check_text(prhs[0])) return;
   if (!read_count(prhs[1], "mant_length", max_chunk_bits, "", &mant_length)) return;
   // The longest number that mant_length allows.
   char note[48];
   snprintf(note, sizeof note, " (mant_length*elem_count at most %d)",
            static_cast<int>(max_text_bits));
   if (!read_count(prhs[2], "elem_count", max_text_bits / mant_length, note, &elem_count)) return;
+  if (many) return convert_texts(plhs, prhs[0], mant_length, elem_count);
   char *text = mxArrayToString(prhs[0]);
-  const size_t length = std::strlen(text);
   decimal_text number;
-  // A number is ASCII, one byte a character: a shorter text held a NUL,
-  // a longer one other characters, and neither is a number.
-  const size_t characters = mxGetM(prhs[0]) * mxGetN(prhs[0]);
-  if (length != characters || !parse_decimal(text, length, &number)) {
+  if (!parsed(prhs[0], text, &number)) {
     mxFree(text);
-    return refuse_text(prhs[0]);
+    return refuse_text(prhs[0], "");
   }
   // The output first: once the work has begun, no host call may end the call.
   mxArray *out = mxCreateDoubleMatrix(1, elem_count, mxREAL);

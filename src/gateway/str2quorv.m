@@ -1,6 +1,7 @@
 % STR2QUORV  The Quorvin number nearest to a decimal number.
 %
 %   q = str2quorv(s, mant_length, elem_count)
+%   Q = str2quorv(C, mant_length, elem_count)
 %
 %   A Quorvin number is a vector of doubles, segment 0 first, whose value is
 %   q(1) + q(2)*2^-L + q(3)*2^-2L + ..., L = mant_length. str2quorv reads
@@ -8,6 +9,11 @@
 %   returns the N-segment number nearest to it, N = elem_count, in the
 %   normal form quorvsum returns: quorv2str(str2quorv(s, L, N), L) is the
 %   exact value of that nearest number.
+%
+%   Many numbers a call: for a cell array C of char rows, of any shape,
+%   Q is a numel(C)-by-N double matrix whose row i is
+%   str2quorv(C{i}, mant_length, elem_count), the elements taken in
+%   storage order (C(:)). An empty C gives a 0-by-N matrix.
 %
 %   Inputs
 %     s            a char row vector holding a decimal number: blanks
@@ -28,8 +34,8 @@
 %   error.
 %
 %   Output
-%     q  a 1-by-N double row. With E the integer where 2^(E-1) <= |v| < 2^E
-%        for the value v of s, |v| is rounded to the nearest multiple of
+%     q  a 1-by-N double row; for a cell C, row i of Q is that of C{i}.
+%        With E the integer where 2^(E-1) <= |v| < 2^E for the value v of s, |v| is rounded to the nearest multiple of
 %        2^(E-L*N), ties to even (E grows by one where that reaches 2^E),
 %        and the L*N bits of the result are cut into N chunks of L bits:
 %        segment i is chunk i times 2^(E-L), with the sign of v. Segment 0
@@ -57,10 +63,15 @@
 %       Usage: q = str2quorv(s, mant_length, elem_count)
 %     s not a char array of at most one row:
 %       s must be a char row vector
+%     an element of C not a char array of at most one row (K is its index
+%     in storage order, from 1):
+%       C{K} must be a char row vector
 %     s not a decimal number (TEXT is s as given, cut to its first 40
 %     characters followed by "..." when longer, a NUL character shown as
 %     \0):
 %       'TEXT' is not a decimal number
+%     the same for the text of C{K}:
+%       'TEXT' in C{K} is not a decimal number
 %     mant_length not a whole number in range:
 %       mant_length must be a whole number from 1 to 53
 %     elem_count not a whole number in range (MOST is floor(524288/L)):
@@ -72,6 +83,7 @@
 %     quorv2str(q, 22)                 % its exact value, 0.0999...9375
 %     quorv2str(quorvsum(str2quorv('0.1', 22, 5), str2quorv('0.2', 22, 5)), 22, 30)
 %                                      % 3.00000000000000000000000000000e-01
+%     Q = str2quorv({'1.515625'; '-3'}, 4, 2)  % [1.5 0.25; -3 0]
 %
 %   See also quorv2str, quorvsum.
 %
@@ -127,6 +139,25 @@
 %! assert (num2hex (str2quorv ("-1e-400", 22, 2)), ["0000000000000000"; "0000000000000000"]);
 %! assert (num2hex (str2quorv ("1e-99999999999999999999999", 22, 1)), "0000000000000000");
 %! assert (num2hex (str2quorv ("1e-320", 22, 2)), ["00000000000007e8"; "000000000001712f"]);
+
+% A cell of texts: one number a row, each what its text alone gives, in
+% storage order; no texts, no rows.
+%!test
+%! assert (str2quorv ({"1.515625"; "-3"}, 4, 2), [1.5 0.25; -3 0]);
+%! C = {"0.1", "1e-320"; "-Inf", " 7. "};
+%! Q = str2quorv (C, 22, 5);
+%! assert (size (Q), [4 5]);
+%! for i = 1:4
+%!   assert (num2hex (Q(i,:)), num2hex (str2quorv (C{i}, 22, 5)));
+%! end
+%! assert (size (str2quorv ({}, 22, 5)), [0 5]);
+%! assert (size (str2quorv (cell (1, 0), 53, 2)), [0 2]);
+%! s = quorv2str ([1.5 0.25; -3 0], 4);
+%! assert (str2quorv (s, 4, 2), [1.5 0.25; -3 0]);
+%!error <C\{2\} must be a char row vector> str2quorv ({"1", 2}, 22, 5)
+%!error <C\{1\} must be a char row vector> str2quorv ({["1"; "2"]}, 22, 5)
+%!error <'abc' in C\{3\} is not a decimal number> str2quorv ({"1", "2", "abc"}, 22, 5)
+%!error <mant_length must be a whole number from 1 to 53> str2quorv ({"abc"}, 54, 5)
 
 % Each argument error; a long text is quoted by its first 40 characters.
 %!error <Usage: q = str2quorv\(s, mant_length, elem_count\)> str2quorv ("1", 22)

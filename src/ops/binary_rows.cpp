@@ -26,6 +26,9 @@ void product_row(const row_terms &a, const row_terms &b, const result_rows &r, s
   std::int64_t bx, by;
   row_value(a, &x, &bx);
   row_value(b, &y, &by);
+  // A zero product is +0 here: nearest_form takes only positive values,
+  // and reads the lowest set bit of one below its grid.
+  if (x.is_zero() || y.is_zero()) return fill_row(0.0, r, i);
   scaled v;
   v.x = product(abs(x), abs(y));
   v.z = bx + by;

@@ -42,21 +42,6 @@ void row_value(const row_terms &t, big_int *a, std::int64_t *base) {
 
 namespace {
 
-// A sum held as signed 64-bit slots of 32 bits each, slot k weighing
-// 2^(32 k): a term adds less than 2^33 into each of three slots, with no
-// carry between them, so up to 2^30 terms cannot overflow one. The carries
-// run once, at the end.
-// The shift must leave the term two slots below the top.
-void add_term(std::int64_t *slot, std::uint64_t mag, unsigned shift, bool subtract) {
-  const unsigned at = shift / 32, off = shift % 32;
-  const std::uint64_t mask = 0xffffffffu;
-  const std::uint64_t low = (mag & mask) << off, high = (mag >> 32) << off;  // below 2^63
-  const std::int64_t sign = subtract ? -1 : 1;
-  slot[at] += sign * static_cast<std::int64_t>(low & mask);
-  slot[at + 1] += sign * static_cast<std::int64_t>((low >> 32) + (high & mask));
-  slot[at + 2] += sign * static_cast<std::int64_t>(high >> 32);
-}
-
 // out = the value of the slots, their carries run.
 template <unsigned slots, unsigned bits>
 void fixed_of_slots(const std::int64_t *slot, fixed_int<bits> *out) {
@@ -110,9 +95,7 @@ bool fixed_value(const term_list *lists, int n, fixed_int<bits> *a, std::int64_t
     for (std::size_t k = 0; k < lists[l].count; k++) {
       const term &t = lists[l].terms[k];
       const bool minus = (t.m < 0) != lists[l].negate;
-      const std::uint64_t mag =
-          t.m < 0 ? 0 - static_cast<std::uint64_t>(t.m) : static_cast<std::uint64_t>(t.m);
-      add_term(slot, mag, static_cast<unsigned>(t.p - bottom), minus);
+      add_to_slots(slot, term_magnitude(t), static_cast<std::uint64_t>(t.p - bottom), minus);
     }
   }
   fixed_of_slots<slots>(slot, a);

@@ -32,6 +32,29 @@ std::size_t merge_terms(const row_terms &a, const row_terms &b, bool negate_b, t
 // The exact value of a finite row as a * 2^base.
 void row_value(const row_terms &t, big_int *a, std::int64_t *base);
 
+// A sum held as signed 64-bit slots of 32 bits each, slot k weighing
+// 2^(32 k): a term adds less than 2^33 into each of three slots, with no
+// carry between them, so up to 2^30 terms cannot overflow one and the
+// carries run once, at the end. add_to_slots adds mag (below 2^53) times
+// 2^shift, or subtracts it; the shift must leave it two slots below the
+// top.
+static inline void add_to_slots(std::int64_t *slot, std::uint64_t mag, std::uint64_t shift,
+                                bool subtract) {
+  const std::uint64_t at = shift / 32;
+  const unsigned off = static_cast<unsigned>(shift % 32);
+  const std::uint64_t mask = 0xffffffffu;
+  const std::uint64_t low = (mag & mask) << off, high = (mag >> 32) << off;  // below 2^63
+  const std::int64_t sign = subtract ? -1 : 1;
+  slot[at] += sign * static_cast<std::int64_t>(low & mask);
+  slot[at + 1] += sign * static_cast<std::int64_t>((low >> 32) + (high & mask));
+  slot[at + 2] += sign * static_cast<std::int64_t>(high >> 32);
+}
+
+// A term's magnitude.
+static inline std::uint64_t term_magnitude(const term &t) {
+  return t.m < 0 ? 0 - static_cast<std::uint64_t>(t.m) : static_cast<std::uint64_t>(t.m);
+}
+
 // Terms to sum, each list highest first; negate subtracts the list.
 struct term_list {
   const term *terms;

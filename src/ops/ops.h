@@ -38,6 +38,8 @@ enum binary_op { op_add, op_sub, op_mul, op_div };
 
 // Each row of the result is a (op) b for the rows of a and b.
 conversion binary_rows(binary_op op, const operand &a, const operand &b, const result_rows &r);
+// The one row of the result is the sum of all of a's rows.
+conversion total_rows(const operand &a, const result_rows &r);
 // Each row of the result is q's row rounded, or its square root.
 conversion round_rows(const operand &q, const result_rows &r);
 conversion sqrt_rows(const operand &a, const result_rows &r);

@@ -10,6 +10,14 @@ namespace mp = boost::multiprecision;
 
 namespace {
 
+// The bit length of 2^drop - f, for 0 < f < 2^drop.
+std::int64_t room_length(const big_int &f, std::uint64_t drop) {
+  big_int room = 0;
+  mp::bit_set(room, static_cast<unsigned>(drop));
+  room -= f;
+  return bit_length(room);
+}
+
 // The value S + rest, with S = +-a * 2^b (a > 0) exact and |rest| < 2^t,
 // as v: S's cell of 2^h in the rounding's finest grid, or false when rest
 // could still move the value out of it. sigma_of gives rest's sign
@@ -23,19 +31,28 @@ bool settle(const big_int &a, std::int64_t b, std::int64_t t, int mant_length, s
   const std::int64_t lead = top - 1 > mant_length - 1074 ? top - 1 : mant_length - 1074;
   const std::int64_t h = lead - ln - 1;
   if (t > h) return false;
-  big_int f;
   if (b >= h) {
     v->x = a << static_cast<std::uint64_t>(b - h);
   } else {
     const std::uint64_t drop = static_cast<std::uint64_t>(h - b);
-    v->x = a >> drop;
-    f = a - (v->x << drop);  // S's part below the cell's edge, in units 2^b
+    big_int f;  // S's part below the cell's edge, in units 2^b
+    std::int64_t room_bits;  // bit length of the room above f: 2^drop - f
+    if (drop > static_cast<std::uint64_t>(bit_length(a))) {
+      // S lies wholly below the edge, maybe 2^32 and more cells down (a
+      // number read at a large mant_length): f is all of S, and with f
+      // below 2^(drop-1) the room has drop bits, so no shift by drop,
+      // which a 32-bit integer refuses, is made.
+      v->x = 0;
+      f = a;
+      room_bits = static_cast<std::int64_t>(drop);
+    } else {
+      v->x = a >> drop;
+      f = a - (v->x << drop);
+      room_bits = f.is_zero() ? 0 : room_length(f, drop);
+    }
     if (!f.is_zero()) {
       // rest keeps the value inside the cell when 2^t <= f * 2^b <= 2^h - 2^t.
-      big_int room = 0;
-      mp::bit_set(room, static_cast<unsigned>(drop));
-      room -= f;
-      if (bit_length(f) - 1 + b < t || bit_length(room) - 1 + b < t) return false;
+      if (bit_length(f) - 1 + b < t || room_bits - 1 + b < t) return false;
       v->z = h;
       v->sticky = true;
       return true;

@@ -11,6 +11,7 @@ foreach(variant IN LISTS QUORVSUM_TREE_VARIANTS)
     ${CMAKE_CURRENT_LIST_DIR}/reference_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/quorv2str_table_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/str2quorv_table_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/many_numbers_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/parse_decimal_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/quorv2str_mpfr_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/round_trip_test.cpp

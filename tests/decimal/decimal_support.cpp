@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <stdexcept>
 
 #include "gateway/decimal_gateway.h"
 
@@ -26,6 +27,19 @@ bool text_of(const mxArray *out, std::string *text) {
   return true;
 }
 
+// A cell output's dims and texts into out.
+void read_cell(const mxArray *cell, text_outcome *out) {
+  out->cell = true;
+  out->dims = host::dims_of(cell);
+  out->rows = true;
+  for (std::size_t k = 0; k < host::element_count(cell); k++) {
+    std::string text;
+    const mxArray *element = host::cell_element(cell, k);
+    out->rows = text_of(element, &text) && out->rows;
+    out->texts.push_back(text);
+  }
+}
+
 }  // namespace
 
 text_outcome call_quorv2str(int nlhs, const std::vector<mxArray *> &inputs) {
@@ -33,14 +47,19 @@ text_outcome call_quorv2str(int nlhs, const std::vector<mxArray *> &inputs) {
   out.blocks_kept = call_once(quorv2str_function, nlhs, inputs, [&out](const host::call_record &rec) {
     out.failed = rec.failed;
     out.error = rec.error;
-    if (!rec.failed && !rec.outputs.empty()) out.char_row = text_of(rec.outputs[0], &out.text);
+    if (rec.failed || rec.outputs.empty() || !rec.outputs[0]) return;
+    if (host::class_of(rec.outputs[0]) == host::mx_class::cell)
+      read_cell(rec.outputs[0], &out);
+    else
+      out.char_row = text_of(rec.outputs[0], &out.text);
   });
   return out;
 }
 
-quorv_outcome call_str2quorv(int nlhs, const std::vector<mxArray *> &inputs) {
+quorv_outcome call_quorv_function(host::entry_fn entry, int nlhs,
+                                  const std::vector<mxArray *> &inputs) {
   quorv_outcome out;
-  out.blocks_kept = call_once(str2quorv_function, nlhs, inputs, [&out](const host::call_record &rec) {
+  out.blocks_kept = call_once(entry, nlhs, inputs, [&out](const host::call_record &rec) {
     out.failed = rec.failed;
     out.error = rec.error;
     if (rec.failed || rec.outputs.empty() || !rec.outputs[0]) return;
@@ -51,6 +70,10 @@ quorv_outcome call_str2quorv(int nlhs, const std::vector<mxArray *> &inputs) {
     if (out.real_double) out.values = host::doubles_of(q);
   });
   return out;
+}
+
+quorv_outcome call_str2quorv(int nlhs, const std::vector<mxArray *> &inputs) {
+  return call_quorv_function(str2quorv_function, nlhs, inputs);
 }
 
 text_outcome quorv2str(const vec &q, double mant_length) {
@@ -77,6 +100,50 @@ mxArray *char_array(const std::vector<std::size_t> &dims) {
   std::uint16_t *chars = static_cast<std::uint16_t *>(host::real_data(a));
   for (std::size_t k = 0; k < host::element_count(a); k++) chars[k] = ' ';
   return a;
+}
+
+mxArray *cell_of(const std::vector<std::size_t> &dims, const std::vector<mxArray *> &elements) {
+  mxArray *cell = host::make_cell(dims);
+  for (std::size_t k = 0; k < elements.size(); k++) host::set_cell(cell, k, elements[k]);
+  return cell;
+}
+
+mxArray *cell_of_texts(const std::vector<std::size_t> &dims, const std::vector<std::string> &texts) {
+  std::vector<mxArray *> rows;
+  for (const std::string &text : texts) rows.push_back(char_row(text));
+  return cell_of(dims, rows);
+}
+
+mxArray *matrix_of(const std::vector<vec> &rows, std::size_t n) {
+  mxArray *a = host::make_array(host::mx_class::double_, {rows.size(), n});
+  double *data = static_cast<double *>(host::real_data(a));
+  for (std::size_t i = 0; i < rows.size(); i++)
+    for (std::size_t k = 0; k < n; k++) data[i + k * rows.size()] = rows[i][k];
+  return a;
+}
+
+std::string unquote(const std::string &field) {
+  if (field.size() < 2 || field.front() != '"' || field.back() != '"')
+    throw std::invalid_argument("not a quoted text: " + field);
+  std::string out;
+  for (std::size_t k = 1; k + 1 < field.size(); k++) {
+    if (field[k] != '\\') {
+      out.push_back(field[k]);
+      continue;
+    }
+    const char c = field[++k];
+    switch (c) {
+      case 't': out.push_back('\t'); break;
+      case 'n': out.push_back('\n'); break;
+      case 'r': out.push_back('\r'); break;
+      case 'x':
+        out.push_back(static_cast<char>(std::stoi(field.substr(k + 1, 2), nullptr, 16)));
+        k += 2;
+        break;
+      default: out.push_back(c); break;  // \\ and \"
+    }
+  }
+  return out;
 }
 
 std::string shown(const std::string &text) {

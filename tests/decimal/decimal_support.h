@@ -17,6 +17,12 @@ struct text_outcome {
   std::string error;
   std::string text;   // output 1 as bytes, when it is a char row
   bool char_row = false;  // output 1 is a 1-by-n char array (or 0-by-0 for "")
+  // Output 1 when it is a cell: its dims, and its elements' texts in
+  // storage order; rows is whether each element is a char row as above.
+  bool cell = false;
+  std::vector<std::size_t> dims;
+  std::vector<std::string> texts;
+  bool rows = false;
   std::size_t blocks_kept = 0;
 };
 
@@ -33,6 +39,10 @@ struct quorv_outcome {
 // blocks_kept counts the host blocks the call left behind.
 text_outcome call_quorv2str(int nlhs, const std::vector<mxArray *> &inputs);
 quorv_outcome call_str2quorv(int nlhs, const std::vector<mxArray *> &inputs);
+// The same for any function whose output 1 is a double array: str2quorv,
+// and the arithmetic functions.
+quorv_outcome call_quorv_function(host::entry_fn entry, int nlhs,
+                                  const std::vector<mxArray *> &inputs);
 
 // The usual forms.
 text_outcome quorv2str(const vec &q, double mant_length);
@@ -43,6 +53,16 @@ quorv_outcome str2quorv(const std::string &s, double mant_length, double elem_co
 // an m-by-n char array of blanks.
 mxArray *char_row(const std::string &text);
 mxArray *char_array(const std::vector<std::size_t> &dims);
+// A cell of the dims holding the elements (which it takes; null for none)
+// in storage order, and one of char rows of the texts.
+mxArray *cell_of(const std::vector<std::size_t> &dims, const std::vector<mxArray *> &elements);
+mxArray *cell_of_texts(const std::vector<std::size_t> &dims, const std::vector<std::string> &texts);
+// An m-by-n double matrix of the rows, each n long.
+mxArray *matrix_of(const std::vector<vec> &rows, std::size_t n);
+
+// A "..." field of a table with its C escapes undone (\t, \n, \r, \xHH,
+// \\ and \").
+std::string unquote(const std::string &field);
 
 // The call's output text for a message: printable, escapes for the rest.
 std::string shown(const std::string &text);

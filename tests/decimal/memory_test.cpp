@@ -1,55 +1,9 @@
 // Memory: whatever cap the host puts on a call's blocks, and the same cap
 // on the big integers' own heap, a call either gives its full answer or
 // ends with the out-of-memory error, and leaves no block of either behind.
-#include <gtest/gtest.h>
-
-#include <cstdint>
-#include <functional>
-#include <type_traits>
-
-#include "budget_alloc.h"
-#include "decimal_support.h"
+#include "memory_sweep.h"
 
 namespace {
-
-void set_caps(std::size_t bytes) {
-  host::set_alloc_limit(bytes);
-  set_big_budget(bytes);
-}
-
-struct capped : ::testing::Test {
-  void TearDown() override { set_caps(SIZE_MAX); }
-};
-
-// Caps from 0 up, finer where the call's first blocks are small, until
-// the call no longer runs out.
-template <class Outcome, class Call>
-void sweep(const char *name, Call call) {
-  SCOPED_TRACE(name);
-  set_caps(SIZE_MAX);
-  const Outcome full = call();
-  ASSERT_FALSE(full.failed) << full.error;
-  bool finished = false;
-  for (std::size_t cap = 0; !finished && cap < (std::size_t{1} << 31);
-       cap = cap < 4096 ? cap + 64 : cap + cap / 8) {
-    set_caps(cap);
-    const Outcome r = call();
-    set_caps(SIZE_MAX);
-    SCOPED_TRACE(cap);
-    EXPECT_EQ(r.blocks_kept, 0u);
-    EXPECT_EQ(big_blocks_held(), 0u);
-    if (r.failed) {
-      ASSERT_EQ(r.error, host::out_of_memory_message);
-      continue;
-    }
-    finished = true;
-    if constexpr (std::is_same<Outcome, text_outcome>::value)
-      EXPECT_EQ(r.text, full.text);
-    else
-      EXPECT_TRUE(same_bits(r.values, full.values));
-  }
-  EXPECT_TRUE(finished);
-}
 
 TEST_F(capped, Quorv2strRunsOutCleanly) {
   const vec long_q(200, 0x1.23456789abcdep-3);
@@ -69,6 +23,21 @@ TEST_F(capped, Str2quorvRunsOutCleanly) {
   // Long enough that the division and the digits take their fast paths.
   sweep<quorv_outcome>("long division", [] { return str2quorv("1e-3000", 53, 9000); });
   sweep<quorv_outcome>("long digits", [] { return str2quorv("0." + std::string(30000, '3'), 53, 2000); });
+}
+
+TEST_F(capped, ManyNumbersRunOutCleanly) {
+  // Out of memory in any row, after the rows before it were made.
+  const vec long_q(200, 0x1.23456789abcdep-3);
+  sweep<text_outcome>("rows, exact", [] {
+    return call_quorv2str(1, {matrix_of({{1.5, 0.25, -0x1p-1074}, {-3, 0, 0}, {1, NAN, 0}}, 3), scalar(22)});
+  });
+  sweep<text_outcome>("rows, digits", [&] {
+    return call_quorv2str(1, {matrix_of({long_q, long_q, vec(200, -0.5)}, 200), scalar(52), scalar(5000)});
+  });
+  sweep<quorv_outcome>("a cell of texts", [] {
+    return call_str2quorv(1, {cell_of_texts({1, 3}, {"0.1", "3." + std::string(3000, '7') + "e-200", "1e-320"}),
+                              scalar(53), scalar(40)});
+  });
 }
 
 TEST_F(capped, RefusedCallsKeepNothingUnderACap) {

@@ -175,6 +175,10 @@ std::string expected_rounded(const vec &q, long long mant_length, int digits) {
 vec segments_of(const big_float &x, int mant_length, int elem_count) {
   vec out(static_cast<std::size_t>(elem_count), 0.0);
   if (mpfr_zero_p(x.v)) return out;
+  if (mpfr_nan_p(x.v)) {
+    out[0] = NAN;
+    return out;
+  }
   if (mpfr_inf_p(x.v)) {
     out[0] = mpfr_signbit(x.v) ? -INFINITY : INFINITY;
     return out;
@@ -203,19 +207,29 @@ vec segments_of(const big_float &x, int mant_length, int elem_count) {
   return out;
 }
 
-vec expected_nearest(const std::string &s, int mant_length, int elem_count) {
+vec nearest_result(int mant_length, int elem_count, const std::function<int(mpfr_ptr)> &op) {
   const long bits = static_cast<long>(mant_length) * elem_count;
   big_float x(static_cast<mpfr_prec_t>(bits));
-  // The smallest quantum is 2^(L - 1074 - L N): MPFR's emin is one above
-  // its exponent, and mpfr_subnormalize rounds to it as IEEE rounds
-  // subnormals.
+  // Worked out in the wide range, then brought into the narrow one: the
+  // smallest quantum is 2^(L - 1074 - L N), MPFR's emin is one above its
+  // exponent, and mpfr_check_range and mpfr_subnormalize round to it as
+  // IEEE rounds subnormals, the first rounding's ternary value keeping
+  // the second exact.
+  int inexact = op(x.v);
   const mpfr_exp_t emin = mpfr_get_emin();
   mpfr_set_emin(mant_length - 1073 - bits);
-  char *end = nullptr;
-  const int inexact = mpfr_strtofr(x.v, s.c_str(), &end, 10, MPFR_RNDN);
-  if (*end != '\0') std::abort();  // not a decimal the tests meant to make
+  inexact = mpfr_check_range(x.v, inexact, MPFR_RNDN);
   mpfr_subnormalize(x.v, inexact, MPFR_RNDN);
   mpfr_set_emin(emin);
   if (mpfr_zero_p(x.v)) mpfr_set_zero(x.v, 1);
   return segments_of(x, mant_length, elem_count);
+}
+
+vec expected_nearest(const std::string &s, int mant_length, int elem_count) {
+  return nearest_result(mant_length, elem_count, [&s](mpfr_ptr x) {
+    char *end = nullptr;
+    const int inexact = mpfr_strtofr(x, s.c_str(), &end, 10, MPFR_RNDN);
+    if (*end != '\0') std::abort();  // not a decimal the tests meant to make
+    return inexact;
+  });
 }

@@ -5,6 +5,7 @@
 
 #include <mpfr.h>
 
+#include <functional>
 #include <string>
 
 #include "../arith/arith_support.h"
@@ -41,7 +42,16 @@ std::string expected_rounded(const vec &q, long long mant_length, int digits);
 // syntax, finite), cut into segments as str2quorv cuts it.
 vec expected_nearest(const std::string &s, int mant_length, int elem_count);
 
-// The same cut of a value already held exactly in x.
+// The same cut of a value already held exactly in x ([NaN 0 ... 0] for a
+// NaN).
 vec segments_of(const big_float &x, int mant_length, int elem_count);
+
+// The Quorvin number nearest to a result that op works out: op writes it
+// into its argument (mant_length * elem_count bits) rounded to nearest,
+// and returns MPFR's ternary value. Rounded once more, without a second
+// rounding error, to the gradual-underflow grid 2^(L - 1074 - L N), and cut
+// as str2quorv cuts it: the rounding every function that makes a number
+// does.
+vec nearest_result(int mant_length, int elem_count, const std::function<int(mpfr_ptr)> &op);
 
 #endif

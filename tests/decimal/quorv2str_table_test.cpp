@@ -54,7 +54,7 @@ TEST(Quorv2strTable, RefusedInputs) {
       {"two outputs, three inputs", 2, [] { return v{row({1}), scalar(22), scalar(3)}; }, usage},
       {"q empty", 1, [] { return v{row({}), scalar(22)}; }, q_message},
       {"q 0-by-0", 1, [] { return v{of_class(mx_class::double_, {0, 0}, 22), scalar(22)}; }, q_message},
-      {"q 2-by-2", 1, [] { return v{of_class(mx_class::double_, {2, 2}, 22), scalar(22)}; }, q_message},
+      {"q 2-by-0", 1, [] { return v{of_class(mx_class::double_, {2, 0}, 22), scalar(22)}; }, q_message},
       {"q 1-by-1-by-3", 1, [] { return v{of_class(mx_class::double_, {1, 1, 3}, 22), scalar(22)}; }, q_message},
       {"q complex", 1, [] { return v{of_class(mx_class::double_, {1, 2}, 22, true), scalar(22)}; }, q_message},
       {"q sparse", 1, [] { return v{host::make_sparse(1, 2, {0}, {0}, {1.0}), scalar(22)}; }, q_message},

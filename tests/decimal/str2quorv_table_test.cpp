@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
-#include <stdexcept>
 
 #include "decimal/decimal.h"
 #include "decimal_support.h"
@@ -17,31 +16,6 @@ const char s_message[] = "s must be a char row vector";
 const char mant_message[] = "mant_length must be a whole number from 1 to 53";
 const char count_message[] =
     "elem_count must be a whole number from 1 to 23831 (mant_length*elem_count at most 524288)";
-
-// A "..." field of the table with its C escapes undone.
-std::string unquote(const std::string &field) {
-  if (field.size() < 2 || field.front() != '"' || field.back() != '"')
-    throw std::invalid_argument("not a quoted text: " + field);
-  std::string out;
-  for (std::size_t k = 1; k + 1 < field.size(); k++) {
-    if (field[k] != '\\') {
-      out.push_back(field[k]);
-      continue;
-    }
-    const char c = field[++k];
-    switch (c) {
-      case 't': out.push_back('\t'); break;
-      case 'n': out.push_back('\n'); break;
-      case 'r': out.push_back('\r'); break;
-      case 'x':
-        out.push_back(static_cast<char>(std::stoi(field.substr(k + 1, 2), nullptr, 16)));
-        k += 2;
-        break;
-      default: out.push_back(c); break;  // \\ and \"
-    }
-  }
-  return out;
-}
 
 TEST(Str2quorvTable, HandCheckedCases) {
   for (const auto &cells : read_table("decimal_str2quorv.txt")) {

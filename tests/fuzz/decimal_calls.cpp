@@ -67,14 +67,15 @@ int most_digits(std::size_t n) {
   return static_cast<int>(by_length);
 }
 
-std::string digits_error(std::size_t n) {
-  return "digits must be a whole number from 1 to " + std::to_string(most_digits(n)) +
-         " (digits*numel(q) at most " + std::to_string(static_cast<int>(max_digit_work)) + " beyond " +
-         std::to_string(static_cast<int>(free_segments)) + " elements)";
+std::string digits_error(std::size_t n, bool many) {
+  return "digits must be a whole number from 1 to " + std::to_string(most_digits(n)) + " (digits*" +
+         (many ? "size(q,2)" : "numel(q)") + " at most " + std::to_string(static_cast<int>(max_digit_work)) +
+         " beyond " + std::to_string(static_cast<int>(free_segments)) + (many ? " columns)" : " elements)");
 }
 
-std::string length_error() {
-  return "q must have at most " + std::to_string(static_cast<int>(max_segments)) + " elements";
+std::string length_error(bool many) {
+  return "q must have at most " + std::to_string(static_cast<int>(max_segments)) +
+         (many ? " columns" : " elements");
 }
 
 std::string refusal_of(const std::string &text) {
@@ -122,20 +123,39 @@ mxArray *char_row(const std::string &bytes) {
   return a;
 }
 
+// Whether a is a char row of ASCII, its text into *text.
+static bool ascii_row(const mxArray *a, std::string *text) {
+  if (!a || host::class_of(a) != host::mx_class::char_) return false;
+  const std::vector<std::size_t> dims = host::dims_of(a);
+  const std::size_t n = host::element_count(a);
+  bool row = dims.size() == 2 && (n == 0 ? dims[0] == 0 && dims[1] == 0 : dims[0] == 1);
+  const std::uint16_t *units = static_cast<const std::uint16_t *>(host::real_data(a));
+  for (std::size_t k = 0; k < n; k++) {
+    if (units[k] > 127) row = false;
+    text->push_back(static_cast<char>(units[k]));
+  }
+  return row;
+}
+
+// The rows of a cell that is a column of ASCII char rows, else -1.
+static long long rows_of_texts(const mxArray *cell) {
+  const std::vector<std::size_t> dims = host::dims_of(cell);
+  if (dims.size() != 2 || dims[1] != 1) return -1;
+  for (std::size_t k = 0; k < dims[0]; k++) {
+    std::string text;
+    if (!ascii_row(host::cell_element(cell, k), &text)) return -1;
+  }
+  return static_cast<long long>(dims[0]);
+}
+
 text_call call_quorv2str(const std::vector<mxArray *> &inputs, int nlhs) {
   host::call_record r = run(quorv2str_function, inputs, nlhs);
   text_call out{r.failed, r.error, "", false};
   const mxArray *s = r.outputs.empty() ? nullptr : r.outputs[0];
-  if (!r.failed && s && host::class_of(s) == host::mx_class::char_) {
-    const std::vector<std::size_t> dims = host::dims_of(s);
-    const std::size_t n = host::element_count(s);
-    out.char_row = dims.size() == 2 && (n == 0 ? dims[0] == 0 && dims[1] == 0 : dims[0] == 1);
-    const std::uint16_t *units = static_cast<const std::uint16_t *>(host::real_data(s));
-    for (std::size_t k = 0; k < n; k++) {
-      if (units[k] > 127) out.char_row = false;
-      out.text.push_back(static_cast<char>(units[k]));
-    }
-  }
+  if (!r.failed && s && host::class_of(s) == host::mx_class::cell)
+    out.cell_rows = rows_of_texts(s);
+  else if (!r.failed)
+    out.char_row = ascii_row(s, &out.text);
   free_outputs(r);
   return out;
 }

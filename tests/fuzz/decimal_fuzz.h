@@ -32,13 +32,14 @@ bool grammar_accepts(const std::string &text);
 
 // The limits that depend on another input, as the messages name them
 // (decimal.h): the most elem_count for mant_length (1 to 53), and the most
-// digits for a vector of n segments.
+// digits for a vector of n segments (many: a matrix of n columns).
 int most_count(int mant_length);
 std::string count_error(int mant_length);
 int most_digits(std::size_t n);
-std::string digits_error(std::size_t n);
-// quorv2str's refusal of a vector longer than max_segments.
-std::string length_error();
+std::string digits_error(std::size_t n, bool many = false);
+// quorv2str's refusal of a vector longer than max_segments (many: of a
+// matrix wider than that).
+std::string length_error(bool many = false);
 
 // The message str2quorv refuses a text with, each byte of it one char.
 std::string refusal_of(const std::string &text);
@@ -79,6 +80,9 @@ struct text_call {
   bool failed;
   std::string error, text;
   bool char_row;
+  // Output 1 as a cell: its rows when it is a column of ASCII char rows,
+  // -1 for any other cell or none.
+  long long cell_rows = -1;
 };
 struct quorv_call {
   bool failed;

@@ -148,3 +148,58 @@ lseed quorv2str_far_apart "02 00 00 b0 f2 02 03 00 00 00 00 00 00 05 10"
 lseed quorv2str_far_apart_exact "02 00 00 00 f2 02 03 00 00 00 00 00 00 05"
 lseed quorv2str_cancelling "02 40 03 b0 fc 0a e8 03 00 01 00 00 01 03 00 01 00 05 10"
 lseed quorv2str_mostly_zeros "02 f0 ff a0 f7 0a e8 03 00 01 00 00 00 05 06 32 04 0e 10 27 00"
+
+# The arithmetic harness (fuzz_ops.cpp), corpus_ops/*:
+#   kind L N shape cols_a cols_b l_in  rows of a  rows of b
+#   kind%8      0-6 quorvround, quorvadd, quorvsub, quorvmul, quorvdiv,
+#               quorvsqrt, quorvcmp; 7: any of them (the next byte%7) with
+#               a call of the main harness's layout above
+#   L           mant_length 1 + L%53
+#   N           elem_count 1 + N%24; from 224 up, with two more bytes s,
+#               1 + s%min(4096, 524288/L)
+#   shape       rows of a and of b from {0 1 1 2 3 5 8 64} by bits 0-2 and
+#               3-5; bit 6 lets two row counts differ (else b takes a's);
+#               bit 7 passes 'column'
+#   cols        1 + c%23, or from 192 up 1 + 4 * (the next byte)
+#   l_in        quorvround's mant_length_in by l_in%16 from {- - - - 1 2 7
+#               22 52 53 54 64 100 1000 65536 1073741823} (-: three inputs)
+#   row         kind%6 and its payload, bit 7 of kind the sign:
+#               00 lo hi chunk...: canonical, top (hi:lo)%2200 - 1100, each
+#                  chunk by a byte%4 zero, all ones, one, or 7 random bytes
+#               01 value...: each segment as draw_value reads it
+#               02: a's row (b only), bit 6: its last segment drawn
+#               03: zeros          04 lo hi (s + 7 bytes)...: overlapping
+#               05 t canonical...: a tie, for b half a unit of a's row
+mkdir -p corpus_ops
+oseed() {
+  local name=$1 hex=${2// /}
+  printf '%b' "$(echo "$hex" | sed 's/\(..\)/\\x\1/g')" > "corpus_ops/$name"
+}
+one="00 4d 04"        # a canonical row at 2^1
+oseed add_plain "01 15 02 09 02 02 00 $one 01 02 00 80 4d 04 02 01 01"
+oseed sub_cancelling "02 15 02 09 02 02 00 $one 01 03 11 22 33 44 55 66 77 02 02"
+oseed add_tie "01 15 02 09 02 02 00 $one 03 11 22 33 44 55 66 77 02 01 05 00"
+oseed round_tie "00 15 02 01 04 00 00 05 00 4d 04 01 02 02 03 01 02 03 04 05 06 07 01"
+# [1.5 1] read at mant_length 2^30 - 1.
+oseed round_far_apart "00 34 01 01 01 00 0f 01 01 03 00 01 01 01 00 00"
+oseed round_between_lengths "00 15 04 05 05 00 09 01 01 03 00 01 01 01 00 00 01 06 00 04 04 02 81 01 00 02"
+oseed div_by_zero "04 15 02 11 01 01 00 01 01 03 00 01 03 83 03"
+oseed mul_specials "03 15 02 1b 02 02 00 01 03 02 01 83 01 04 00 00 00 00 00 00 00 01 02 83 02 03 03 01 02 01 03 01 83 01 02"
+oseed sqrt_rows "05 33 04 06 03 00 00 $one 01 01 02 80 4d 04 01 02 02 01 01 03 00 01 03 01 00 00 $one 03 11 22 33 44 55 66 77 00 00"
+oseed cmp_specials "06 15 00 1b 02 02 00 01 04 00 00 00 00 00 00 00 01 01 03 01 03 00 83 02 01 03 83 03 02 02"
+oseed broadcast "01 15 04 31 03 03 00 $one 01 02 03 44 44 44 44 44 44 44 \
+  00 00 04 01 01 01 $one 00 00 00 80 10 04 02 02 02 01 01 02 00 01 02 00 01 04 00 00 00 00 00 00 00"
+oseed gradual_underflow "01 33 02 09 02 02 00 00 40 00 01 01 00 40 00 03 99 88 77 66 55 44 33 01"
+oseed mul_gradual "03 33 02 09 02 02 00 00 08 02 01 01 00 10 02 01 01"
+oseed overflow "01 34 00 09 01 01 00 00 4c 08 01 00 4c 08 01"
+oseed overlapping "04 15 03 09 04 04 00 04 4d 04 00 01 02 03 04 05 06 07 81 11 12 13 14 15 16 17 \
+  02 21 22 23 24 25 26 27 83 31 32 33 34 35 36 37 84 4d 04 00 01 00 00 00 00 00 00 01 01 00 00 00 00 00 00"
+oseed column_option "01 15 00 a4 00 00 00 01 01 03 00 01 01 01 00 00 01 01 05 00 02 01 01 01 00 01 02 01 03 00 00"
+oseed column_refused "01 15 00 24 00 00 00 01 01 03 00 01 01 01 00 00 01 01 05 00 02"
+oseed rows_differ "02 15 01 63 01 01 00"
+oseed long_division "04 34 e0 ff 0f 09 04 02 00 $one 03 01 02 03 04 05 06 07 01 01 01 00 03 07 06 05 04 03 02 01"
+oseed wide_operand "03 15 02 09 c0 40 02 00 01 4d 04 01 03 01 02 03 04 05 06 07"
+oseed many_rows "02 0b 03 3f 03 03 00 $one 01 01 02"
+# quorvmul with quorvsum's usual call shape, and with four doubles.
+oseed any_usage "07 03 01 02 00 $row5 $a5 $row5 $b5"
+oseed any_call "07 01 01 04 00 $row5 $a5 $row5 $b5 $s22 $s5"

@@ -4,17 +4,19 @@
 # mexw64. Then fuzzes each variant for SECONDS, one after another, from the
 # seed corpus and the corpus earlier runs left in FUZZ_DIR/corpus/<variant>,
 # and then the harness of quorv2str and str2quorv (quorvsum-fuzz-decimal) of
-# each word size, as decimal-i386 and decimal-x86_64, from corpus_decimal.
-# The crash reproducers of tests/fuzz/crashes (crashes_decimal) are replayed
-# first. Prints each run's executions; a finding is kept in
-# FUZZ_DIR/findings/<name> and fails the run.
+# each word size, as decimal-i386 and decimal-x86_64, from corpus_decimal,
+# and that of the arithmetic functions (quorvsum-fuzz-ops) as ops-i386 and
+# ops-x86_64, from corpus_ops. The crash reproducers of tests/fuzz/crashes
+# (crashes_decimal, crashes_ops) are replayed first. Prints each run's
+# executions; a finding is kept in FUZZ_DIR/findings/<name> and fails the
+# run.
 #
 # With QUORVSUM_FUZZ_FROM_SEEDS=1 each harness starts from its seeds alone,
 # so that a bounded run takes as long however large the corpus has grown
 # (the decimal harness's inputs at the limits cost up to seconds each to
 # replay); what it finds is still added to FUZZ_DIR/corpus/<name>.
 #
-#   run_fuzz.sh FUZZ_DIR SECONDS [VARIANT... | decimal]
+#   run_fuzz.sh FUZZ_DIR SECONDS [VARIANT... | decimal | ops]
 set -uo pipefail
 fuzz_dir=$1 seconds=$2
 shift 2
@@ -23,7 +25,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 if [ ${#variants[@]} -eq 0 ]; then
   mapfile -t variants < <("$root/build/variants" names host=plugin)
-  variants+=(decimal)
+  variants+=(decimal ops)
 fi
 mkdir -p "$fuzz_dir"
 
@@ -31,6 +33,13 @@ mkdir -p "$fuzz_dir"
 build() {
   local dir=$fuzz_dir/build-$1
   shift
+  # A tree configured with a toolchain file that has moved since cannot be
+  # configured again: start it afresh.
+  if [ -f "$dir/CMakeCache.txt" ]; then
+    local toolchain
+    toolchain=$(sed -n 's/^CMAKE_TOOLCHAIN_FILE:[A-Z]*=//p' "$dir/CMakeCache.txt")
+    [ -z "$toolchain" ] || [ -f "$toolchain" ] || rm -rf "$dir"
+  fi
   CC=clang CXX=clang++ cmake -S "$here" -B "$dir" "$@" > "$dir.configure.log" 2>&1 ||
     { cat "$dir.configure.log"; exit 2; }
   cmake --build "$dir" --parallel "$(nproc)" > "$dir.build.log" 2>&1 ||
@@ -59,11 +68,12 @@ fuzz() {
     return
   fi
   # -timeout: an input running for 10 s is a hang. A small quarantine of
-  # freed blocks for the decimal harness: its big integers churn through so
-  # much memory that with the default one a 32-bit run reaches libFuzzer's
-  # 2 GB limit on its own.
+  # freed blocks for the decimal and arithmetic harnesses: their big
+  # integers churn through so much memory that with the default one a
+  # 32-bit run reaches libFuzzer's 2 GB limit on its own.
   local asan=${ASAN_OPTIONS:-}
-  [ "$seeds" = "$here/corpus_decimal" ] && asan=quarantine_size_mb=16${asan:+:$asan}
+  [ "$seeds" = "$here/corpus_ops" ] || [ "$seeds" = "$here/corpus_decimal" ] &&
+    asan=quarantine_size_mb=16${asan:+:$asan}
   ASAN_OPTIONS=$asan "$fuzzer" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
     -artifact_prefix="$findings/" "$run_corpus" "$seeds" > "$log" 2>&1
   local status=$?
@@ -74,17 +84,18 @@ fuzz() {
   echo "fuzz $name ($(basename "$(dirname "$fuzzer")" | sed 's/build-//')): ${runs:-?} executions in $seconds s, corpus $units inputs"
   if [ $status -ne 0 ]; then
     echo "fuzz $name: finding (status $status), reproducers in $findings, log $log:"
-    grep -E "ERROR|quorvsum-fuzz(-decimal)?:|SUMMARY|^  input|^nlhs|^quorv2str|^str2quorv|^parse_decimal" "$log" | head -30
+    grep -E "ERROR|quorvsum-fuzz(-decimal|-ops)?:|SUMMARY|^  input|^nlhs|^quorv[a-z0-9]* |^str2quorv|^parse_decimal" "$log" | head -30
     failures=$((failures + 1))
   fi
 }
 
 for variant in "${variants[@]}"; do
-  if [ "$variant" = decimal ]; then
-    # quorv2str and str2quorv: their harness in each word size.
+  if [ "$variant" = decimal ] || [ "$variant" = ops ]; then
+    # quorv2str and str2quorv, or the arithmetic functions: their harness
+    # in each word size.
     for arch in i386 x86_64; do
-      fuzz "decimal-$arch" "$fuzz_dir/build-$arch/quorvsum-fuzz-decimal" \
-        "$here/corpus_decimal" "$here/crashes_decimal"
+      fuzz "$variant-$arch" "$fuzz_dir/build-$arch/quorvsum-fuzz-$variant" \
+        "$here/corpus_$variant" "$here/crashes_$variant"
     done
     continue
   fi

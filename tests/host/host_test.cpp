@@ -34,6 +34,10 @@ mxArray *mxCreateScalarDouble(double value);
 bool mxIsChar(const mxArray *array);
 char *mxArrayToString(const mxArray *array);
 mxArray *mxCreateString(const char *text);
+bool mxIsCell(const mxArray *array);
+mxArray *mxGetCell(const mxArray *array, int index);
+mxArray *mxCreateCellMatrix(int m, int n);
+void mxSetCell(mxArray *array, int index, mxArray *value);
 int mexPrintf(const char *format, ...);
 void mexErrMsgTxt(const char *message);
 }
@@ -828,6 +832,99 @@ TEST_F(OutOfMemory, ArrayToStringCountsItsBlockAndEndsTheCallWhenRefused) {
   host::destroy_array(text);
 }
 
+// ------------------------------------------------------------------ cells
+
+// A 2-by-1 cell output of two strings, made in either order of mxSetCell
+// and mxCreateString; the second slot set twice, its first string left to
+// the call.
+void cell_of_strings(int, mxArray *plhs[], int, const mxArray *[]) {
+  mxArray *cell = mxCreateCellMatrix(2, 1);
+  mxSetCell(cell, 0, mxCreateString("1.5"));
+  mxSetCell(cell, 1, mxCreateString("replaced"));
+  mxSetCell(cell, 1, mxCreateString("-3"));
+  plhs[0] = cell;
+}
+
+void cell_then_error(int, mxArray *[], int, const mxArray *[]) {
+  mxArray *cell = mxCreateCellMatrix(1, 2);
+  mxSetCell(cell, 0, mxCreateString("made"));
+  mxSetCell(cell, 1, mxCreateDoubleMatrix(3, 3, mxREAL));
+  mexErrMsgTxt("after the cell");
+}
+
+// The texts of an input cell's char elements; "-" where an element is none.
+std::string read_cell_texts;
+void reads_a_cell(int, mxArray *[], int, const mxArray *prhs[]) {
+  read_cell_texts.clear();
+  for (int k = 0; k < static_cast<int>(mxGetM(prhs[0]) * mxGetN(prhs[0])); k++) {
+    const mxArray *element = mxGetCell(prhs[0], k);
+    char *text = element && mxIsChar(element) ? mxArrayToString(element) : nullptr;
+    read_cell_texts += text ? text : "-";
+    read_cell_texts += ";";
+    mxFree(text);
+  }
+}
+
+TEST(Cells, ACellOutputHoldsItsElementsAndGoesWithThem) {
+  std::size_t before = host::live_blocks();
+  call_record rec = host::call(cell_of_strings, 1, {});
+  ASSERT_FALSE(rec.failed) << rec.error;
+  const mxArray *cell = rec.outputs[0];
+  EXPECT_EQ(host::class_of(cell), host::mx_class::cell);
+  EXPECT_EQ(host::dims_of(cell), (std::vector<std::size_t>{2, 1}));
+  EXPECT_EQ(host::string_of(host::cell_element(cell, 0)), "1.5");
+  EXPECT_EQ(host::string_of(host::cell_element(cell, 1)), "-3");
+  EXPECT_EQ(host::live_blocks(), before + 3);  // the slots and two strings
+  destroy_all(rec);
+  EXPECT_EQ(host::live_blocks(), before);  // the replaced string went with the call
+
+  rec = host::call(cell_then_error, 1, {});
+  EXPECT_TRUE(rec.failed);
+  EXPECT_EQ(rec.error, "after the cell");
+  EXPECT_EQ(host::live_blocks(), before);
+}
+
+TEST(Cells, APlugInReadsTheElementsOfAnInputCell) {
+  mxArray *cell = host::make_cell({1, 3});
+  host::set_cell(cell, 0, host::make_string("0.1"));
+  host::set_cell(cell, 2, host::make_scalar(2));
+  host::set_cell(cell, 0, host::make_string("0.25"));  // the first one destroyed
+  std::size_t before = host::live_blocks();
+  call_record rec = host::call(reads_a_cell, 0, {cell});
+  ASSERT_FALSE(rec.failed) << rec.error;
+  EXPECT_EQ(read_cell_texts, "0.25;-;-;");
+  EXPECT_EQ(host::live_blocks(), before);
+  EXPECT_FALSE(mxIsCell(host::cell_element(cell, 2)));
+  EXPECT_TRUE(mxIsCell(cell));
+  host::destroy_array(cell);
+  EXPECT_EQ(host::live_blocks(), before - 3);  // the slots and both elements' data
+}
+
+TEST(Cells, EmptyCellsAndCellsOfMoreDimensions) {
+  mxArray *empty = host::make_cell({0, 3});
+  EXPECT_EQ(host::element_count(empty), 0u);
+  host::destroy_array(empty);
+  mxArray *pages = host::make_cell({1, 2, 2});
+  EXPECT_EQ(mxGetN(pages), 4u);
+  EXPECT_EQ(host::cell_element(pages, 3), nullptr);
+  host::destroy_array(pages);
+  call_record rec = in_call([] {
+    mxArray *none = mxCreateCellMatrix(0, 1);
+    EXPECT_EQ(mxGetM(none), 0u);
+    EXPECT_TRUE(mxIsCell(none));
+  });
+  EXPECT_FALSE(rec.failed);
+}
+
+TEST_F(OutOfMemory, ACellTooLargeEndsTheCall) {
+  host::set_alloc_limit(SIZE_MAX);
+  std::size_t before = host::live_blocks();
+  call_record rec = in_call([] { mxCreateCellMatrix(INT_MAX, INT_MAX); });
+  EXPECT_TRUE(rec.failed);
+  EXPECT_EQ(rec.error, host::out_of_memory_message);
+  EXPECT_EQ(host::live_blocks(), before);
+}
+
 // ------------------------------------- misuse the host stops loudly
 
 void returns_its_input(int, mxArray *plhs[], int, const mxArray *prhs[]) {
@@ -837,6 +934,16 @@ void returns_its_input(int, mxArray *plhs[], int, const mxArray *prhs[]) {
 void returns_freed_data(int, mxArray *plhs[], int, const mxArray *[]) {
   plhs[0] = mxCreateDoubleMatrix(1, 1, mxREAL);
   mxFree(mxGetPr(plhs[0]));
+}
+
+void returns_a_cells_element(int, mxArray *plhs[], int, const mxArray *[]) {
+  mxArray *cell = mxCreateCellMatrix(1, 1);
+  mxSetCell(cell, 0, mxCreateString("x"));
+  plhs[0] = mxGetCell(cell, 0);
+}
+
+void sets_a_cell_of_its_input(int, mxArray *[], int, const mxArray *prhs[]) {
+  mxSetCell(const_cast<mxArray *>(prhs[0]), 0, nullptr);
 }
 
 void nests_a_call(int, mxArray *[], int, const mxArray *[]) {
@@ -881,6 +988,25 @@ TEST(MisuseDeathTest, AbortsWithADiagnostic) {
   EXPECT_DEATH(host::call(returns_freed_data, 1, {}), "output 1 has data .* freed");
   EXPECT_DEATH(host::call(nests_a_call, 0, {}), "nested");
   EXPECT_DEATH(mxGetPr(reinterpret_cast<mxArray *>(&on_stack)), "not a live array");
+  EXPECT_DEATH(mxGetCell(input, 0), "mxGetCell: .* not a cell");
+  EXPECT_DEATH(in_call([] { mxGetCell(mxCreateCellMatrix(1, 2), 2); }), "index 2 is outside a cell of 2");
+  EXPECT_DEATH(in_call([&] { mxSetCell(mxCreateCellMatrix(1, 1), 0, const_cast<mxArray *>(input)); }),
+               "mxSetCell: .* not an array of the running call");
+  EXPECT_DEATH(in_call([] {
+                 mxArray *a = mxCreateCellMatrix(1, 2);
+                 mxArray *s = mxCreateString("x");
+                 mxSetCell(a, 0, s);
+                 mxSetCell(a, 1, s);
+               }),
+               "mxSetCell: .* that no cell holds");
+  EXPECT_DEATH(in_call([] { mxSetCell(mxCreateCellMatrix(1, 1), -1, nullptr); }), "negative index");
+  EXPECT_DEATH(host::call(returns_a_cells_element, 1, {}), "output 1 .* not an array the call created");
+  mxArray *cell = host::make_cell({1, 1});
+  host::set_cell(cell, 0, host::make_scalar(1));
+  EXPECT_DEATH(host::destroy_array(const_cast<mxArray *>(host::cell_element(cell, 0))),
+               "an element of a cell");
+  EXPECT_DEATH(host::call(sets_a_cell_of_its_input, 0, {cell}), "not a cell the running call created");
+  host::destroy_array(cell);
   host::destroy_array(input);
 }
 

@@ -197,6 +197,16 @@ const full_case full_cases[] = {
     {"3*0x1p-1074/2", mx_class::double_, {1, 1}, "0000000000000002"},  // a tie, to even
     {"zeros(1,0)*2", mx_class::double_, {1, 0}, ""},
     {"[]/2", mx_class::double_, {0, 0}, ""},
+    // cells: each element any literal, rows as in brackets; cell(...) of []
+    {"{'ab', 1; [], {}}", mx_class::cell, {2, 2}, "{2x2} 0061 0062; ; 3ff0000000000000; {0x0}"},
+    {"{ 1 , -2 }", mx_class::cell, {1, 2}, "{1x2} 3ff0000000000000; c000000000000000"},
+    {"{1; 2:3}", mx_class::cell, {2, 1}, "{2x1} 3ff0000000000000; 4000000000000000 4008000000000000"},
+    {"{1;}", mx_class::cell, {1, 1}, "{1x1} 3ff0000000000000"},
+    {"{[1 2]*2}", mx_class::cell, {1, 1}, "{1x1} 4000000000000000 4010000000000000"},
+    {"{}", mx_class::cell, {0, 0}, "{0x0}"},
+    {"cell(2, 1)", mx_class::cell, {2, 1}, "{2x1} ; "},
+    {"cell(0, 3)", mx_class::cell, {0, 3}, "{0x3}"},
+    {"cell(1, 1, 2)", mx_class::cell, {1, 1, 2}, "{1x1x2} ; "},
 };
 
 // Test names show the text, control characters escaped.
@@ -295,6 +305,9 @@ const char *const refused[] = {
     // operators: MATLAB's blanks, one sign, no power, grouping or transpose
     "[1 - 2]", "- 3", "+-1", "1:2:3:4", "[1:2:3:4]", "1:", ":3", "1 :", "*2", "2*", "2**3",
     "[1 2]*", "(1:3)", "2^3", "[1:3]'", "1:2 3",
+    // cells
+    "{1", "{1 2}}", "{,1}", "{1,,2}", "{1 2; 3}", "-{1}", "[{1}]", "double({1})", "cell(1.5)",
+    "cell({1})",
 };
 
 class refused_literal : public ::testing::TestWithParam<const char *> {};
@@ -370,6 +383,15 @@ const refusal_case refusal_cases[] = {
     {"ones(1.5)", "ones takes integer sizes"},
     {"ones([1 2])", "ones takes real scalar sizes"},
     {"ones(1e300)", "ones: size too large"},
+    // cells: as MATLAB takes them, and no arithmetic
+    {"{1, 2; 3}", "the rows of {...} differ in length"},
+    {"-{1}", "a sign takes no cell array"},
+    {"[{1} 2]", bracket_element},
+    {"int8({1})", "a cell array cannot be converted to another class"},
+    {"{1}*2", "* takes real, full double values"},
+    {"1:{2}", range_scalars},
+    {"complex({1}, 1)", "complex takes two real, full, numeric parts"},
+    {"cell(-1.5)", "cell takes integer sizes"},
 };
 
 void PrintTo(const refusal_case &c, std::ostream *os) { *os << c.text; }
@@ -420,7 +442,7 @@ TEST(LiteralNesting, StopsAt200Levels) {
 TEST(LiteralError, ListsTheFormsWhereTheTextIsNoLiteral) {
   const std::string forms =
       "literals are numbers (22, -3.5, 0x1p-22, Inf, NaN), [1 2; 3 4], a:b, a:s:b, 'text', "
-      "hex2num('3ff'), zeros(M,N), ones(M,N), double(X), int8(X) and the other class "
+      "{X, Y; Z, W}, cell(M,N), hex2num('3ff'), zeros(M,N), ones(M,N), double(X), int8(X) and the other class "
       "functions, complex(RE,IM), sparse(X), and -X, S*X, X*S, X/S of them";
   const std::pair<const char *, const char *> cases[] = {
       {"pi", "unknown name 'pi' at column 1"},
@@ -459,12 +481,12 @@ TEST(LiteralError, NamesTheTextAndTheColumn) {
 
 // Functions for the parser to call: "twice" doubles a double array, "text"
 // gives a char row of its argument's text, "holed" a sparse array, "fails"
-// throws. Every call is logged with its first argument's elements.
+// throws, "pair" gives a cell of "ab" and its argument. Every call is logged with its first argument's elements.
 struct call_log {
   std::vector<std::string> calls;
 
   tools::function_calls functions() {
-    return {{"twice", "text", "holed", "fails"},
+    return {{"twice", "text", "holed", "fails", "pair"},
             [this](const std::string &name, const std::vector<const mxArray *> &args) {
               std::vector<double> first = args.empty() ? std::vector<double>() : host::doubles_of(args[0]);
               std::string entry = name + "(";
@@ -473,6 +495,12 @@ struct call_log {
               if (name == "fails") throw std::domain_error("the call failed");
               if (name == "holed") return tools::array_ptr(host::make_sparse(1, 2, {0}, {1}, {5}));
               if (name == "text") return tools::array_ptr(host::make_string("ab"));
+              if (name == "pair") {
+                tools::array_ptr cell(host::make_cell({1, 2}));
+                host::set_cell(cell.get(), 0, host::make_string("ab"));
+                host::set_cell(cell.get(), 1, host::make_row(first));
+                return cell;
+              }
               for (double &x : first) x *= 2;
               return tools::array_ptr(host::make_row(first));
             }};
@@ -498,6 +526,9 @@ TEST(LiteralCall, TheOutputIsAValueLikeAnyOther) {
       {"[twice(1) 3]*2", mx_class::double_, {1, 2}, "4010000000000000 4018000000000000", {"twice(1 1)"}},
       {"twice(1):twice(2)", mx_class::double_, {1, 3}, "4000000000000000 4008000000000000 4010000000000000",
        {"twice(1 1)", "twice(2 1)"}},
+      {"pair(3)", mx_class::cell, {1, 2}, "{1x2} 0061 0062; 4008000000000000", {"pair(3 1)"}},
+      {"{pair(), twice(1)}", mx_class::cell, {1, 2}, "{1x2} {1x2} 0061 0062; ; 4000000000000000",
+       {"pair(0)", "twice(1 1)"}},
   };
   for (const call_case &c : cases) {
     call_log log;

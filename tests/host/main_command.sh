@@ -45,6 +45,18 @@ if ! cmp -s <(./quorvsum "$a" "$b" 22 5 3 --nargout 2 2>&1) <(./quorvsum --octav
   echo "main command: Octave's trace and outputs differ from the runner's"
   failures=$((failures + 1))
 fi
+# The arithmetic functions by name, shown as Octave shows them: R, and C of
+# quorvcmp.
+for call in 'quorvadd|[1 0.5; 3 0]|[2 0.25]|22|3' 'quorvcmp|[1 0.5; 3 0]|[2 0.25]|22'; do
+  IFS='|' read -r -a args <<< "$call"
+  if ! ./quorvsum --function "${args[@]}" > "$work/runner" 2>&1 ||
+     ! ./quorvsum --octave --function "${args[@]}" > "$work/octave" 2>&1 ||
+     ! cmp -s "$work/runner" "$work/octave" || ! grep -qE "^(R|C) =$" "$work/runner"; then
+    echo "main command, ${args[0]}: the runner and Octave differ, or no result:"
+    diff "$work/runner" "$work/octave" | head -n 12 | sed 's/^/  /'
+    failures=$((failures + 1))
+  fi
+done
 # A call builds only what it loads: in a folder of its own, a 64-bit call
 # leaves the plug-ins of its function and of the function its literal calls,
 # and none of the 32-bit tree.

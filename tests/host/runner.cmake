@@ -21,10 +21,9 @@ target_compile_definitions(runner_tests PRIVATE
   QV_HOST_LIBRARY="$<TARGET_FILE:quorvhost>")
 target_link_libraries(runner_tests PRIVATE quorvhost_tools GTest::gtest_main)
 add_dependencies(runner_tests quorvsum-run)
-# The calls of quorv2str and str2quorv find those plug-ins by --variant.
+# Each function's plug-in, which the runner finds by --variant.
 foreach(variant IN LISTS runner_variants)
-  add_dependencies(runner_tests quorvsum_plugin_${variant})
-  foreach(function quorv2str str2quorv)
+  foreach(function IN LISTS QUORVSUM_FUNCTIONS)
     if(TARGET ${function}_plugin_${variant})
       add_dependencies(runner_tests ${function}_plugin_${variant})
     endif()

@@ -104,6 +104,18 @@ const display_case display_cases[] = {
     {"'-1.515625e+00'", "r = -1.515625e+00\n"},
     {"' a b '", "r =  a b \n"},
     {"''", "r = \n"},
+    // cells: each element as a value of its own, indented; empty ones by size
+    {"{'1.515625'; '-3'}", "r =\n{\n  [1,1] = 1.515625\n  [2,1] = -3\n}\n\n"},
+    {"{'a', 'bc'; 'd', ''}", "r =\n{\n  [1,1] = a\n  [2,1] = d\n  [1,2] = bc\n  [2,2] = \n}\n\n"},
+    {"{1.5, NaN}", "r =\n{\n  [1,1] = 1.5000\n  [1,2] = NaN\n}\n\n"},
+    {"{[1.5 2; 3 4]}", "r =\n{\n  [1,1] =\n\n     1.5000   2.0000\n     3.0000   4.0000\n\n}\n\n"},
+    {"{{'x'}, 2}", "r =\n{\n  [1,1] =\n  {\n    [1,1] = x\n  }\n\n  [1,2] = 2\n}\n\n"},
+    {"{zeros(1,0)}", "r =\n{\n  [1,1] = [](1x0)\n}\n\n"},
+    {"cell(1,2)", "r =\n{\n  [1,1] = [](0x0)\n  [1,2] = [](0x0)\n}\n\n"},
+    {"{}", "r = {}(0x0)\n"},
+    {"cell(0,1)", "r = {}(0x1)\n"},
+    {"cell(2,0)", "r = {}(2x0)\n"},
+    {"cell(1,1,2)", "r = {1x1x2 Cell Array}\n"},
 };
 
 void PrintTo(const display_case &c, std::ostream *os) { *os << c.literal; }
@@ -116,6 +128,18 @@ TEST_P(octave_display, MatchesOctave) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Display, octave_display, ::testing::ValuesIn(display_cases));
+
+// A cell element of char rows keeps them at the margin, as Octave shows
+// {['ab'; 'cd']}, and a missing element shows as Octave's empty one.
+TEST(Display, CellsOfWhatNoLiteralMakes) {
+  tools::array_ptr rows(host::make_array(host::mx_class::char_, {2, 2}));
+  const std::uint16_t units[] = {'a', 'c', 'b', 'd'};
+  std::memcpy(host::real_data(rows.get()), units, sizeof units);
+  tools::array_ptr cell(host::make_cell({1, 2}));
+  host::set_cell(cell.get(), 0, rows.release());
+  EXPECT_EQ(tools::display("r", cell.get()),
+            "r =\n{\n  [1,1] =\n\nab\ncd\n\n  [1,2] = [](0x0)\n}\n\n");
+}
 
 // Char arrays no literal makes: rows of their own, and UTF-8 for the code
 // units beyond ASCII.
@@ -152,6 +176,8 @@ const hex_case hex_cases[] = {
     {"int8([-1 1])", "ff 01"},
     {"'A'", "0041"},
     {"complex(1, -0)", "3ff0000000000000 8000000000000000"},
+    {"{'1', ''; 'ab', 2}", "{2x2} 0031; 0061 0062; ; 4000000000000000"},
+    {"cell(0,3)", "{0x3}"},
 };
 
 void PrintTo(const hex_case &c, std::ostream *os) { *os << c.literal; }
@@ -393,7 +419,7 @@ TEST_F(runner, EachVariantLoadsItsOwnPlugin) {
   EXPECT_EQ(with_inputs({}).out, with_inputs({"--variant", "mexw32"}).out);
 }
 
-// ---- quorv2str and str2quorv, and calls inside the inputs
+// ---- the other functions, and calls inside the inputs
 
 struct function_case {
   const char *name;
@@ -439,6 +465,24 @@ const function_case function_cases[] = {
     {"operands of ranges and products", {"[3 2]/4", "-[1:2]*0.125", "4", "2"}, 0,
      "r =\n\n   0.6250   0.2500        0        0\n\n", ""},
     {"unknown function", {"--function", "quorvprod", "1"}, 2, "", nullptr},
+    // the arithmetic functions: a number a row, shown as R, and C of quorvcmp
+    {"an arithmetic result", {"--function", "quorvadd", "[1 0.5; 3 0]", "[2 0.25]", "22", "3"}, 0,
+     "R =\n\n   3.0000   0.7500        0\n   5.0000   0.2500        0\n\n", ""},
+    {"a comparison", {"--function", "quorvcmp", "[1;2;NaN]", "2", "22", "'column'"}, 0,
+     "C =\n\n    -1\n     0\n   NaN\n\n", ""},
+    {"an arithmetic call in an input", {"--function", "quorv2str", "quorvdiv(1, 3, 22, 5)", "22", "30"},
+     0, "s = 3.33333333333333333333333333333e-01\n", ""},
+    {"rows of a matrix", {"--function", "quorv2str", "[1.5 0.25; -3 0]", "4"}, 0,
+     "s =\n{\n  [1,1] = 1.515625\n  [2,1] = -3\n}\n\n", ""},
+    {"a cell of texts", {"--function", "str2quorv", "{'1.515625'; '-3'}", "4", "2"}, 0,
+     "q =\n\n   1.5000   0.2500\n  -3.0000        0\n\n", ""},
+    {"a cell out of a call in an input",
+     {"--function", "str2quorv", "quorv2str([1.5 0.25; -3 0], 4)", "4", "2"}, 0,
+     "q =\n\n   1.5000   0.2500\n  -3.0000        0\n\n", ""},
+    {"a cell's element refused", {"--function", "str2quorv", "{'1', 2}", "4", "2"}, 1, "",
+     "C{2} must be a char row vector\n"},
+    {"cells read", {"--check-literals", "{'0.1', '1e-30'; 'a', {}}", "cell(0,1)", "{}"}, 0, "", ""},
+    {"rows of a cell that differ", {"--check-literals", "{'0.1', '1e-30'; 'a'}"}, 2, "", nullptr},
 };
 
 void PrintTo(const function_case &c, std::ostream *os) { *os << c.name; }

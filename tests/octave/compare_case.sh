@@ -2,7 +2,8 @@
 # Makes the calls of tests/calls/cases.txt both in Octave and through the
 # stand-in runner (as the mexw32 build, whose normalizer and comparisons
 # Octave's build shares) and fails on any difference: trace bytes, output
-# bit patterns, or error text. Octave's build prints its trace as UTF-8, so
+# bit patterns, the outputs as displayed (the runner's display against
+# Octave's `r = ...`), or error text. Octave's build prints its trace as UTF-8, so
 # the runner's Windows-1250 trace is compared converted (--encoding utf-8).
 #
 #   compare_case.sh [--function F] RUNNER MEX_DIR CASES [NAME...]
@@ -68,6 +69,9 @@ compare() {
   "$runner" --function "$function" --variant mexw32 --encoding utf-8 --nargout "$nargout" \
     --hex-out "$dir/runner/hex" "${inputs[@]}" >"$dir/runner/trace" 2>"$dir/runner/error" ||
     runner_rc=$?
+  # The same call once more, its outputs displayed rather than written.
+  "$runner" --function "$function" --variant mexw32 --encoding utf-8 --nargout "$nargout" \
+    "${inputs[@]}" >"$dir/runner/shown" 2>/dev/null || true
   "$octave" --no-gui --norc --no-history --quiet --eval \
     "addpath('$mex_dir'); addpath('$here'); run_case($nargout, '$dir/inputs', '$dir/octave', '$function')" \
     >"$dir/octave/stdout" 2>"$dir/octave/stderr" || octave_rc=$?
@@ -97,6 +101,8 @@ compare() {
     bad+=("runner wrote no outputs")
   elif ! diff <(awk 1 "$dir/runner/hex") "$dir/octave/hex" >"$dir/hex.diff"; then
     bad+=("outputs differ (< runner, > Octave):"$'\n'"$(cat "$dir/hex.diff")")
+  elif ! cmp -s "$dir/runner/shown" "$dir/octave/shown"; then
+    bad+=("the outputs' display differs (< runner, > Octave):"$'\n'"$(diff -a "$dir/runner/shown" "$dir/octave/shown" | head -n 12 || true)")
   fi
 
   [ ${#bad[@]} -eq 0 ] && return 0

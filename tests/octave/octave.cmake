@@ -1,7 +1,8 @@
 # Octave's view of the Octave build (build/cmake/octave.cmake): the calls of
-# tests/calls/cases.txt (quorvsum) and of tests/windows/quorv2str_calls.txt
-# and str2quorv_calls.txt against the stand-in runner, one test per row, and
-# the shapes, error display, help and memory handling in Octave itself.
+# tests/calls/cases.txt (quorvsum) and of tests/windows/<function>_calls.txt
+# (every other function) against the stand-in runner, one test per row, and
+# the shapes, error display, help and memory handling in Octave itself, and
+# the quorvin number type's own tests.
 if(NOT TARGET quorvsum_octave)
   return()
 endif()
@@ -25,6 +26,10 @@ foreach(script IN ITEMS test_shapes test_help test_memory)
   set_tests_properties(octave.${script} PROPERTIES FAIL_REGULAR_EXPRESSION "warning:")
   list(APPEND octave_test_names octave.${script})
 endforeach()
+# The number type's tests, on its copy in the build folder.
+add_test(NAME octave.quorvin COMMAND ${octave_cli} --eval "${octave_path} test_quorvin")
+set_tests_properties(octave.quorvin PROPERTIES FAIL_REGULAR_EXPRESSION "warning:")
+list(APPEND octave_test_names octave.quorvin)
 # Need no plug-in: which variant build/matlab/build_quorvsum.m picks on each host,
 # and the mex calls it makes there with each compiler (cl's printed).
 foreach(script IN ITEMS build_variant build_commands)
@@ -57,8 +62,17 @@ function(quorvsum_octave_case_tests fn cases prefix)
   set(octave_test_names ${names} PARENT_SCOPE)
 endfunction()
 quorvsum_octave_case_tests(quorvsum ${CMAKE_CURRENT_LIST_DIR}/../calls/cases.txt octave.calls)
-foreach(fn IN ITEMS quorv2str str2quorv)
-  quorvsum_octave_case_tests(${fn} ${CMAKE_CURRENT_LIST_DIR}/../windows/${fn}_calls.txt octave.${fn})
+# Every other function has a table of its own, which the Wine comparison
+# runs too.
+foreach(fn IN LISTS QUORVSUM_FUNCTIONS)
+  if(fn STREQUAL "quorvsum")
+    continue()
+  endif()
+  set(cases ${CMAKE_CURRENT_LIST_DIR}/../windows/${fn}_calls.txt)
+  if(NOT EXISTS ${cases})
+    message(FATAL_ERROR "${fn} has no table of calls: tests/windows/${fn}_calls.txt")
+  endif()
+  quorvsum_octave_case_tests(${fn} ${cases} octave.${fn})
 endforeach()
 
 set_tests_properties(${octave_test_names} PROPERTIES

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The Octave package as a user meets it, in a fresh Octave whose package
 # folders and lists are temporary ones, so that the user's own packages are
-# never touched: pkg install, pkg load, help of each function, pkg test,
+# never touched: pkg install, pkg load, help of each function and of the
+# number type quorvin, pkg test (the type's tests too),
 # every call of the case tables (quorvsum's, traces as UTF-8, and those of
-# quorv2str and str2quorv) against the runner, pkg uninstall, and nothing
-# left behind.
+# every other function) against the runner, pkg uninstall, and nothing left
+# behind.
 #
 #   package_check.sh TARBALL RUNNER [CASES]
 set -uo pipefail
@@ -41,12 +42,16 @@ step() {
 
 started=$(date +%s)
 step "pkg install" in_octave "pkg install -local '$tarball'"
-step "pkg load, help" in_octave "pkg load quorvsum; assert(!isempty(strfind(evalc('help quorvsum'), 'QUORVSUM  Normalized sum'))); assert(!isempty(strfind(evalc('help quorv2str'), 'QUORV2STR  The decimal value'))); assert(!isempty(strfind(evalc('help str2quorv'), 'STR2QUORV  The Quorvin number nearest')))"
+# The functions of src/sources.txt, quorvsum first.
+functions=$(awk '/^[a-z]/ { for (i = 2; i <= NF; i++) if (!seen[$i]++) print $i }' "$here/../../src/sources.txt")
+names=$(printf "'%s' " $functions)
+step "pkg load, help" in_octave "pkg load quorvsum; assert(!isempty(strfind(evalc('help quorvsum'), 'QUORVSUM  Normalized sum'))); for fn = {$names}, assert(!isempty(strfind(evalc(['help ' fn{1}]), [upper(fn{1}) '  '])), 'help %s', fn{1}); end; assert(!isempty(strfind(evalc('help quorvin'), 'QUORVIN  Extended-precision numbers')))"
 step "pkg test" in_octave "pkg load quorvsum; out = evalc('pkg test quorvsum'); disp(out); assert(!isempty(regexp(out, 'PASS +[1-9]'))); assert(!isempty(regexp(out, 'FAIL +0\n')))"
 grep -E "PASS|FAIL" "$home/log" | sed "s/^ */package:   /"
 installed=$(find "$home/pkg" -name quorvsum.mex -printf '%h\n' | head -1)
 step "the case table against the runner" bash "$here/compare_case.sh" "$runner" "$installed" "$cases"
-for fn in quorv2str str2quorv; do
+for fn in $functions; do
+  [ "$fn" != quorvsum ] || continue
   step "$fn's calls against the runner" bash "$here/compare_case.sh" --function "$fn" "$runner" \
     "$installed" "$here/../windows/${fn}_calls.txt"
 done

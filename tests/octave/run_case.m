@@ -7,6 +7,9 @@
 %          a double, 4 for a char's UTF-16 code unit; lowercase,
 %          space-separated); with k = 0 the value left in ans
 %   error  the error message and a newline, instead of hex
+%   shown  the trace, then each output as Octave displays it under the
+%          name the runner gives it (r, s, q, R, C; n and out3; ans with
+%          k = 0): what the runner prints without --hex-out
 function run_case(k, inputs_file, out_dir, name)
   if nargin < 4
     name = "quorvsum";
@@ -51,7 +54,35 @@ function run_case(k, inputs_file, out_dir, name)
   else
     lines = cellfun(@hex_line, outs, "UniformOutput", false);
     write_bytes(fullfile(out_dir, "hex"), strjoin(lines, ""));
+    write_bytes(fullfile(out_dir, "shown"), [trace shown(outs, output_names(name, k))]);
   end
+end
+
+% The names the runner shows the outputs under.
+function names = output_names(name, k)
+  first = struct("quorvsum", "r", "quorv2str", "s", "str2quorv", "q", "quorvcmp", "C");
+  if k == 0
+    names = {"ans"};
+  elseif isfield(first, name)
+    names = {first.(name)};
+  else
+    names = {"R"};
+  end
+  names = [names, {"n"}, arrayfun(@(j) sprintf("out%d", j), 3:max(k, 3), "UniformOutput", false)];
+  names = names(1:max(k, 1));
+end
+
+% What Octave prints for `name = value` of each output in turn.
+function text = shown(outs, names)
+  text = "";
+  for j = 1:numel(outs)
+    text = [text show_one(names{j}, outs{j})];
+  end
+end
+
+function text = show_one(name, value)
+  eval([name " = value;"]);
+  text = evalc(name);
 end
 
 % A literal's value, with NaN taken as MATLAB's (sign bit set, the x86
@@ -64,8 +95,20 @@ function value = evaluate(literal)
 end
 
 % Bit patterns through uint32 halves, which a double holds exactly; a
-% char's code units (text in Octave is UTF-8 bytes, ASCII in these calls).
+% char's code units (text in Octave is UTF-8 bytes, ASCII in these calls);
+% a cell as "{MxN}" and its elements' lines, the first after a blank, the
+% others after "; ", as the runner writes them.
 function line = hex_line(values)
+  if iscell(values)
+    line = ["{" strjoin(arrayfun(@num2str, size(values), "UniformOutput", false), "x") "}"];
+    for k = 1:numel(values)
+      separators = {" ", "; "};
+      element = hex_line(values{k});
+      line = [line separators{1 + (k > 1)} element(1:end-1)];
+    end
+    line = [line "\n"];
+    return;
+  end
   if ischar(values)
     line = [strtrim(sprintf("%04x ", double(values(:).'))) "\n"];
     return;

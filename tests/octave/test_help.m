@@ -1,6 +1,6 @@
-% help quorvsum, help quorv2str and help str2quorv reach the texts of the
-% .m files beside the .mex files, while the calls themselves still go to
-% the .mex files.
+% help of each function (quorvsum, quorv2str, str2quorv and the arithmetic
+% functions) reaches the text of the .m file beside its .mex file, while
+% the calls themselves still go to the .mex files.
 1;
 
 version = strtrim(fileread(fullfile(fileparts(mfilename("fullpath")), "..", "..", "VERSION")));
@@ -37,6 +37,50 @@ expected = {
     "'TEXT' is not a decimal number"
     "elem_count must be a whole number from 1 to MOST (mant_length*elem_count at most 524288)"
     ["str2quorv " version ", MIT License."]
+  }
+  "quorvround", {
+    "QUORVROUND  Quorvin numbers, one a row, rounded to their nearest normal form."
+    "R = quorvround(Q, mant_length_in, mant_length_out, elem_count)"
+    "mant_length_in   bits per segment of Q alone: a whole number from 1"
+    "Usage: R = quorvround(Q, mant_length, elem_count [, 'column']) or R = quorvround(Q, mant_length_in, mant_length_out, elem_count [, 'column'])"
+    "Q must have at most 1048576 columns"
+    ["quorvround " version ", MIT License."]
+  }
+  "quorvadd", {
+    "QUORVADD  Correctly rounded sums of Quorvin numbers, one number a row."
+    "R = quorvadd(A, B, mant_length, elem_count, 'column')"
+    "Below the normal range (E < L - 1074)"
+    "A is a column vector: pass one number as a row (A.'), or one-segment numbers with the option 'column'"
+    "A and B must have the same number of rows, or one of them a single row"
+    ["quorvadd " version ", MIT License."]
+  }
+  "quorvsub", {
+    "QUORVSUB  Correctly rounded differences of Quorvin numbers, one number a row."
+    "Usage: R = quorvsub(A, B, mant_length, elem_count [, 'column'])"
+    ["quorvsub " version ", MIT License."]
+  }
+  "quorvmul", {
+    "QUORVMUL  Correctly rounded products of Quorvin numbers, one number a row."
+    "Usage: R = quorvmul(A, B, mant_length, elem_count [, 'column'])"
+    "A must have at most MOST columns at this mant_length (mant_length*columns at most 524288)"
+    ["quorvmul " version ", MIT License."]
+  }
+  "quorvdiv", {
+    "QUORVDIV  Correctly rounded quotients of Quorvin numbers, one number a row."
+    "x / 0 is Inf or -Inf with the sign of x"
+    ["quorvdiv " version ", MIT License."]
+  }
+  "quorvsqrt", {
+    "QUORVSQRT  Correctly rounded square roots of Quorvin numbers, one a row."
+    "Usage: R = quorvsqrt(A, mant_length, elem_count [, 'column'])"
+    ["quorvsqrt " version ", MIT License."]
+  }
+  "quorvcmp", {
+    "QUORVCMP  The exact order of Quorvin numbers, one number a row."
+    "C = quorvcmp(A, B, mant_length)"
+    "C  an M-by-1 double column of -1, 0, 1 and NaN."
+    "Usage: C = quorvcmp(A, B, mant_length [, 'column'])"
+    ["quorvcmp " version ", MIT License."]
   }
 };
 

@@ -2,6 +2,7 @@
 """Checks the Windows release against what it must hold: the deliverables of
 tests/windows/deliverables.txt, every function in every variant, as built
 (byte for byte), the help text src/gateway/<function>.m of each function
+and the number type src/type/quorvin.m (one copy for every variant), each
 with the version of VERSION in it, and WHICH-FILE.txt with Windows line
 ends; nothing else. The ZIP's name carries the version.
 
@@ -30,10 +31,11 @@ def wanted(out):
         files.setdefault(want["file"], None)  # not built: must be missing too
     with open(os.path.join(ROOT, "build", "windows", "WHICH-FILE.txt"), "rb") as f:
         files["WHICH-FILE.txt"] = f.read().replace(b"\r\n", b"\n").replace(b"\n", b"\r\n")
-    for function in expectations.functions():
-        with open(os.path.join(ROOT, "src", "gateway", function + ".m"), "rb") as f:
-            files[function + ".m"] = f.read().replace(b"@QUORVSUM_VERSION@",
-                                                      version().encode())
+    texts = [os.path.join("gateway", function + ".m") for function in expectations.functions()]
+    for text in texts + [os.path.join("type", "quorvin.m")]:
+        with open(os.path.join(ROOT, "src", text), "rb") as f:
+            files[os.path.basename(text)] = f.read().replace(b"@QUORVSUM_VERSION@",
+                                                             version().encode())
     return files
 
 

@@ -8,7 +8,7 @@
 # Both runners take quorvsum-run's command line; here the Linux runner is the
 # reference and wine-run the one under test. The reference runs as VARIANT
 # too, or as REFERENCE_VARIANT: a build that must print and return what
-# another one does. --function calls F (quorv2str, str2quorv) instead of
+# another one does. --function calls F (quorv2str, quorvadd, ...) instead of
 # quorvsum, in both.
 #
 # A launch that Wine failed and wine-run made again is named where it

@@ -1,5 +1,6 @@
 // R = quorvadd(A, B, mant_length, elem_count), and quorvsub, quorvmul and
-// quorvdiv the same way: a correctly rounded result a row.
+// quorvdiv the same way: a correctly rounded result a row; and
+// R = quorvadd(A, mant_length, elem_count), the sum of A's rows.
 #include "gateway/decimal_gateway.h"
 #include "gateway/ops/ops_gateway.h"
 #include "gateway/ops/ops_inputs.h"
@@ -13,7 +14,10 @@ struct binary_function {
 };
 
 const binary_function functions[] = {
-    {op_add, "Usage: R = quorvadd(A, B, mant_length, elem_count [, 'column'])", any_length},
+    {op_add,
+     "Usage: R = quorvadd(A, B, mant_length, elem_count [, 'column']) or "
+     "R = quorvadd(A, mant_length, elem_count [, 'column'])",
+     any_length},
     {op_sub, "Usage: R = quorvsub(A, B, mant_length, elem_count [, 'column'])", any_length},
     {op_mul, "Usage: R = quorvmul(A, B, mant_length, elem_count [, 'column'])", exact_length},
     {op_div, "Usage: R = quorvdiv(A, B, mant_length, elem_count [, 'column'])", exact_length},
@@ -37,10 +41,28 @@ void binary_function_call(const binary_function &f, int nlhs, mxArray *plhs[], i
   if (binary_rows(f.op, a, b, r) == out_of_memory) mexErrMsgTxt(out_of_memory_message);
 }
 
+// R = quorvadd(A, mant_length, elem_count): the sum of all of A's rows.
+void total_call(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
+  const bool columns = take_column_option(&nrhs, prhs);
+  if (nlhs > 1 || nrhs != 3) return mexErrMsgTxt(functions[0].usage);
+  int mant_length, elem_count;
+  operand a;
+  if (!read_mant_length(prhs[1], "mant_length", &mant_length) ||
+      !read_elem_count(prhs[2], mant_length, &elem_count) ||
+      !read_operand(prhs[0], "A", columns, mant_length, exact_length, &a))
+    return;
+  // The output first: once the work has begun, no host call may end the call.
+  const result_rows r = make_result(plhs, 1, mant_length, elem_count);
+  if (total_rows(a, r) == out_of_memory) mexErrMsgTxt(out_of_memory_message);
+}
+
 }  // namespace
 
 void quorvadd_function(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
-  binary_function_call(functions[0], nlhs, plhs, nrhs, prhs);
+  // Three inputs, or four with the option: one operand, whose rows it sums.
+  const bool option = nrhs > 0 && take_column_option(&nrhs, prhs);
+  if (nrhs == 3) return total_call(nlhs, plhs, nrhs + option, prhs);
+  binary_function_call(functions[0], nlhs, plhs, nrhs + option, prhs);
 }
 void quorvsub_function(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
   binary_function_call(functions[1], nlhs, plhs, nrhs, prhs);

@@ -9,8 +9,8 @@
 #include "gateway/shared/limits.h"
 
 static const char round_usage[] =
-    "Usage: R = quorvround(Q, mant_length, elem_count) or "
-    "R = quorvround(Q, mant_length_in, mant_length_out, elem_count)";
+    "Usage: R = quorvround(Q, mant_length, elem_count [, 'column']) or "
+    "R = quorvround(Q, mant_length_in, mant_length_out, elem_count [, 'column'])";
 
 void quorvround_function(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
   const bool columns = take_column_option(&nrhs, prhs);

@@ -25,6 +25,7 @@ extern "C" {
 
 typedef struct mx_array mxArray;
 typedef int mwSize;
+typedef int mwIndex;
 // A character of a char array: a UTF-16 code unit.
 typedef char16_t mxChar;
 typedef enum { mxREAL = 0, mxCOMPLEX = 1 } mxComplexity;
@@ -58,6 +59,15 @@ char *mxArrayToString(const mxArray *array);
 // The characters of a char array, in storage order (null for another class).
 mxChar *mxGetChars(const mxArray *array);
 mxArray *mxCreateString(const char *text);
+// Cell arrays, for many numbers a call: the decimal conversions read texts
+// from one and write texts into one. Of the calls that take sizes or
+// indexes, the build switches rename only mxCreateDoubleMatrix and
+// mxGetNumberOfDimensions (build/variants.txt); these keep their one name
+// in every build.
+bool mxIsCell(const mxArray *array);
+mxArray *mxGetCell(const mxArray *array, mwIndex index);
+mxArray *mxCreateCellMatrix(mwSize m, mwSize n);
+void mxSetCell(mxArray *array, mwIndex index, mxArray *value);
 
 int mexPrintf(const char *format, ...);
 void mexErrMsgTxt(const char *message);

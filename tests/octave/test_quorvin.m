@@ -1,0 +1,9 @@
+% The quorvin type's own tests (the %! blocks of its class file, which the
+% package's pkg test runs too), here against the build's plug-ins; a
+% failure ends Octave with an error.
+1;
+
+[passed, total] = test ("quorvin", "quiet", stdout);
+if (total == 0 || passed != total)
+  error ("test_quorvin: %d of %d quorvin tests passed", passed, total);
+end
