@@ -98,6 +98,15 @@ vec stored(const vec &x, int mant_length, int top) {
   return w;
 }
 
+// expect_forms_match on x stored at top, then on its mirror image.
+void expect_both_signs(vec x, int mant_length, int top, const std::string &what) {
+  for (const char *side : {"", " mirrored"}) {
+    ASSERT_NO_FATAL_FAILURE(expect_forms_match(stored(x, mant_length, top),
+                                               scales_for(mant_length, top), what + side));
+    for (double &v : x) v = -v;
+  }
+}
+
 struct chain_source {
   std::mt19937_64 rng{20261225};
   int between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
@@ -204,13 +213,7 @@ TEST(CarryChain, PropagateRunsLongerThanAGroup) {
       // The carry of 1 starts below the top segment, which gives 1 - 2^-L.
       x[static_cast<std::size_t>(n - 2)] = std::ldexp(1.0, mant_length) - 0.5;
       if (src.chance(50)) x[static_cast<std::size_t>(src.between(0, n - 3))] = 0.25;  // one kill
-      for (bool mirrored : {false, true}) {
-        vec v = x;
-        if (mirrored) for (double &e : v) e = -e;
-        ASSERT_NO_FATAL_FAILURE(expect_forms_match(stored(v, mant_length, 3),
-                                                   scales_for(mant_length, 3),
-                                                   "run of " + std::to_string(n)));
-      }
+      ASSERT_NO_FATAL_FAILURE(expect_both_signs(x, mant_length, 3, "run of " + std::to_string(n)));
     }
   }
 }
@@ -235,12 +238,8 @@ TEST(CarryChain, CheckDCounterexamples) {
         vec x(static_cast<std::size_t>(below));
         for (double &v : x) v = src.magnitude(mant_length, mant_length);
         x.insert(x.end(), core.begin(), core.end());  // the top segment's carry is 0
-        for (bool mirrored : {false, true}) {
-          if (mirrored) for (double &v : x) v = -v;
-          ASSERT_NO_FATAL_FAILURE(expect_forms_match(stored(x, mant_length, 0),
-                                                     scales_for(mant_length, 0),
-                                                     "check (D) above " + std::to_string(below)));
-        }
+        ASSERT_NO_FATAL_FAILURE(
+            expect_both_signs(x, mant_length, 0, "check (D) above " + std::to_string(below)));
       }
     }
   }
