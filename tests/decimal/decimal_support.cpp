@@ -160,15 +160,6 @@ std::string shown(const std::string &text) {
   return out;
 }
 
-bool same_bits(const vec &a, const vec &b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t k = 0; k < a.size(); k++) {
-    if (std::isnan(a[k]) && std::isnan(b[k])) continue;
-    if (std::memcmp(&a[k], &b[k], sizeof(double)) != 0) return false;
-  }
-  return true;
-}
-
 mxArray *of_class(host::mx_class cls, std::vector<std::size_t> dims, double fill, bool complex) {
   mxArray *a = host::make_array(cls, dims, complex);
   if (cls == host::mx_class::double_)

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "../gateway/gateway_support.h"
+#include "mpfr_reference.h"  // same_bits, hex_row
 
 struct text_outcome {
   bool failed = false;
@@ -67,8 +68,6 @@ std::string unquote(const std::string &field);
 // The call's output text for a message: printable, escapes for the rest.
 std::string shown(const std::string &text);
 
-// Whether two vectors agree bit for bit (NaNs of any payload agree).
-bool same_bits(const vec &a, const vec &b);
 
 // A call refused with message: its name, outputs asked for and inputs.
 struct refused_case {

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -36,6 +38,33 @@ big_float::big_float(mpfr_prec_t bits) {
 }
 
 big_float::~big_float() { mpfr_clear(v); }
+
+bool within_reference(const vec &q, long long mant_length, long long max_bits) {
+  if (exact_bits(q, mant_length) > max_bits) return false;
+  const long long floor = static_cast<long long>(mpfr_get_emin_min()) + 64;
+  for (std::size_t i = 0; i < q.size(); i++)
+    if (q[i] != 0 && -1074 - mant_length * static_cast<long long>(i) < floor) return false;
+  return true;
+}
+
+bool same_bits(const vec &a, const vec &b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t k = 0; k < a.size(); k++) {
+    if (std::isnan(a[k]) && std::isnan(b[k])) continue;
+    if (std::memcmp(&a[k], &b[k], sizeof(double)) != 0) return false;
+  }
+  return true;
+}
+
+std::string hex_row(const vec &q) {
+  std::string s = "[";
+  char buf[40];
+  for (double x : q) {
+    std::snprintf(buf, sizeof buf, " %a", x);
+    s += buf;
+  }
+  return s + " ]";
+}
 
 std::string non_finite_text(const vec &q) {
   bool nan = false, plus = false, minus = false;

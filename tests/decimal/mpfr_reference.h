@@ -29,6 +29,16 @@ long long exact_bits(const vec &q, long long mant_length);
 // That sum, exactly, into out (whose precision it sets).
 void exact_value(const vec &q, long long mant_length, big_float &out);
 
+// Whether MPFR can hold that sum: at most max_bits wide, and no term below
+// its exponent range, which with a 32-bit long ends at 2^(-2^30).
+bool within_reference(const vec &q, long long mant_length, long long max_bits);
+
+// Whether two vectors agree bit for bit (NaNs of any payload agree).
+bool same_bits(const vec &a, const vec &b);
+
+// Segments in hex floats, "[ 0x1p+0 -0x1.8p-3 ]", as a finding reports them.
+std::string hex_row(const vec &q);
+
 // The exact decimal of x, as quorv2str prints it: [-]int[.frac], "0" for
 // zero; and the %.*e form with digits significant digits.
 std::string exact_decimal(const big_float &x);

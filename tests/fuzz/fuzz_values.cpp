@@ -18,26 +18,6 @@ const double digit_counts[] = {1, 2, 3, 5, 10, 16, 17, 18, 20, 30, 50, 100, 300,
 // The most bits of an exact value that MPFR works out for each call.
 const long long reference_bits = 1ll << 26;
 
-// Whether MPFR can hold the exact value: not too wide, and no term below
-// its exponent range, which with a 32-bit long ends at 2^(-2^30).
-bool within_reference(const std::vector<double> &q, long long L) {
-  if (exact_bits(q, L) > reference_bits) return false;
-  for (std::size_t i = 0; i < q.size(); i++)
-    if (q[i] != 0 && -1074 - L * static_cast<long long>(i) < static_cast<long long>(mpfr_get_emin_min()) + 64)
-      return false;
-  return true;
-}
-
-std::string describe_q(const std::vector<double> &q) {
-  std::string s = "[";
-  char buf[40];
-  for (double x : q) {
-    std::snprintf(buf, sizeof buf, " %a", x);
-    s += buf;
-  }
-  return s + " ]";
-}
-
 // str2quorv at 53 bits reads the exact text of x back into as many
 // segments as its value spans, and quorv2str writes the same text again.
 std::string read_back(const big_float &x, const std::string &text) {
@@ -158,7 +138,7 @@ std::string check_exact(const std::vector<double> &q, long long L, const text_ca
   long long length = -1;
   std::string want;
   big_float x(2);
-  if (within_reference(q, L)) {
+  if (within_reference(q, L, reference_bits)) {
     exact_value(q, L, x);
     length = exact_length(x);
     if (length <= max_text) want = exact_decimal(x);
@@ -192,9 +172,9 @@ std::string check_rounded(const std::vector<double> &q, long long L, int digits,
   if (r.failed) return "refused: " + r.error;
   if (!r.char_row || !rounded_form(r.text, digits)) return "not " + std::to_string(digits) + " digits: " + clipped(r.text);
   long long at = L;
-  if (!within_reference(q, L)) {
+  if (!within_reference(q, L, reference_bits)) {
     at = rounding_apart(digits);
-    if (q[0] == 0 || L < at || !within_reference(q, at)) return "";
+    if (q[0] == 0 || L < at || !within_reference(q, at, reference_bits)) return "";
   }
   const std::string want = expected_rounded(q, at, digits);
   if (r.text == want) return "";
@@ -231,7 +211,7 @@ finding_text fuzz_quorv2str(byte_reader &in, bool large_allowed) {
     shown = v.shown;
   } else {
     for (int k = 0; k < 1 + nb % 16; k++) q.push_back(draw_value(in));
-    shown = describe_q(q);
+    shown = hex_row(q);
   }
   const bool good_n = q.size() <= static_cast<std::size_t>(max_segments);
   const bool with_digits = ds >= 96, good_d = !with_digits || ds % 16 < 14;

@@ -14,21 +14,6 @@ namespace {
 // The widest exact operand MPFR works out for a check.
 const long long reference_bits = 1ll << 20;
 
-bool binary(ref_op op) { return op != ref_op::round && op != ref_op::sqrt; }
-
-host::entry_fn entry_of(ref_op op) {
-  switch (op) {
-    case ref_op::round: return quorvround_function;
-    case ref_op::add: return quorvadd_function;
-    case ref_op::sub: return quorvsub_function;
-    case ref_op::mul: return quorvmul_function;
-    case ref_op::div: return quorvdiv_function;
-    case ref_op::sqrt: return quorvsqrt_function;
-    case ref_op::cmp: return quorvcmp_function;
-  }
-  return nullptr;
-}
-
 mxArray *matrix(const ops_operand &x) {
   mxArray *a = host::make_array(host::mx_class::double_, {x.rows, x.cols});
   if (!x.data.empty()) std::memcpy(host::real_data(a), x.data.data(), x.data.size() * sizeof(double));
@@ -60,32 +45,10 @@ std::string expected_refusal(const ops_call &c) {
   return "";
 }
 
-// Whether MPFR can hold the row's exact value read at mant_length L.
-bool within_reference(const std::vector<double> &q, long long L) {
-  if (!non_finite_text(q).empty()) return true;
-  if (exact_bits(q, L) > reference_bits) return false;
-  for (std::size_t i = 0; i < q.size(); i++)
-    if (q[i] != 0 && -1074 - L * static_cast<long long>(i) < static_cast<long long>(mpfr_get_emin_min()) + 64)
-      return false;
-  return true;
-}
-
-std::string hex_row(const std::vector<double> &q) {
-  std::string s = "[";
-  char buf[40];
-  for (double x : q) {
-    std::snprintf(buf, sizeof buf, " %a", x);
-    s += buf;
-  }
-  return s + " ]";
-}
-
-bool same_bits(const std::vector<double> &x, const std::vector<double> &y) {
-  if (x.size() != y.size()) return false;
-  for (std::size_t k = 0; k < x.size(); k++)
-    if (!(std::isnan(x[k]) && std::isnan(y[k])) && std::memcmp(&x[k], &y[k], sizeof(double)) != 0)
-      return false;
-  return true;
+// Whether MPFR can hold the row's value read at mant_length L (a NaN or an
+// infinity it always can).
+bool mpfr_holds(const std::vector<double> &q, long long L) {
+  return !non_finite_text(q).empty() || within_reference(q, L, reference_bits);
 }
 
 std::vector<double> result_row(const ops_outcome &r, std::size_t rows, std::size_t cols, std::size_t i) {
@@ -100,7 +63,7 @@ std::string check_reference(const ops_call &c, const ops_outcome &r) {
   const long long l_in = c.mant_length_in > 0 ? c.mant_length_in : c.mant_length;
   for (std::size_t i = 0; i < m; i++) {
     const std::vector<double> a = c.a.row(i), b = binary(c.op) ? c.b.row(i) : a;
-    if (!within_reference(a, l_in) || !within_reference(b, c.mant_length)) continue;
+    if (!mpfr_holds(a, l_in) || !mpfr_holds(b, c.mant_length)) continue;
     const std::vector<double> want =
         c.op == ref_op::cmp ? std::vector<double>{expected_compare(a, b, c.mant_length)}
                             : expected_result(c.op, a, b, l_in, c.mant_length, c.elem_count);

@@ -22,8 +22,6 @@ const std::size_t row_counts[] = {0, 1, 1, 2, 3, 5, 8, 64};
 // quorvround's mant_length_in; 0 is the three-input form.
 const long long lengths_in[] = {0, 0, 0, 0, 1, 2, 7, 22, 52, 53, 54, 64, 100, 1000, 65536, 1073741823};
 
-bool binary(ref_op op) { return op != ref_op::round && op != ref_op::sqrt; }
-
 // Up to 23 segments, or with a high byte up to 1021 (a long operand).
 std::size_t draw_cols(byte_reader &in) {
   const std::uint8_t v = in.u8();

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "gateway/ops/ops_gateway.h"
+
 const char *op_name(ref_op op) {
   switch (op) {
     case ref_op::round: return "quorvround";
@@ -16,6 +18,21 @@ const char *op_name(ref_op op) {
   return "?";
 }
 
+host::entry_fn entry_of(ref_op op) {
+  switch (op) {
+    case ref_op::round: return quorvround_function;
+    case ref_op::add: return quorvadd_function;
+    case ref_op::sub: return quorvsub_function;
+    case ref_op::mul: return quorvmul_function;
+    case ref_op::div: return quorvdiv_function;
+    case ref_op::sqrt: return quorvsqrt_function;
+    case ref_op::cmp: return quorvcmp_function;
+  }
+  return nullptr;
+}
+
+bool binary(ref_op op) { return op != ref_op::round && op != ref_op::sqrt; }
+
 void operand_value(const vec &q, long long mant_length, big_float &out) {
   const std::string special = non_finite_text(q);
   if (special == "NaN") return mpfr_set_nan(out.v);
@@ -28,7 +45,7 @@ vec expected_result(ref_op op, const vec &a, const vec &b, long long mant_length
                     int elem_count) {
   big_float x(2), y(2);
   operand_value(a, op == ref_op::round ? mant_length_in : mant_length, x);
-  if (op != ref_op::round && op != ref_op::sqrt) operand_value(b, mant_length, y);
+  if (binary(op)) operand_value(b, mant_length, y);
   // MPFR's special values are IEEE's; a zero divisor is +0, so that x / 0
   // takes x's sign.
   return nearest_result(mant_length, elem_count, [&](mpfr_ptr r) {

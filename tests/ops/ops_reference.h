@@ -11,6 +11,12 @@ enum class ref_op { round, add, sub, mul, div, sqrt, cmp };
 // The function's name, as its messages and the tests' traces give it.
 const char *op_name(ref_op op);
 
+// The function's body (ops_gateway.h).
+host::entry_fn entry_of(ref_op op);
+
+// Whether op takes two operands (all but round and sqrt).
+bool binary(ref_op op);
+
 // What a row of segments stands for: NaN or an infinity by IEEE addition
 // of its segments, else its exact value (+0 for zero, which has no sign).
 void operand_value(const vec &q, long long mant_length, big_float &out);

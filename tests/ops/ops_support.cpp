@@ -27,25 +27,10 @@ vec row_of(const vec &values, std::size_t rows, std::size_t cols, std::size_t i)
   return r;
 }
 
-host::entry_fn entry_of(ref_op op) {
-  switch (op) {
-    case ref_op::round: return quorvround_function;
-    case ref_op::add: return quorvadd_function;
-    case ref_op::sub: return quorvsub_function;
-    case ref_op::mul: return quorvmul_function;
-    case ref_op::div: return quorvdiv_function;
-    case ref_op::sqrt: return quorvsqrt_function;
-    case ref_op::cmp: return quorvcmp_function;
-  }
-  return nullptr;
-}
-
 namespace {
 
-bool unary(ref_op op) { return op == ref_op::round || op == ref_op::sqrt; }
-
 std::size_t row_count(const op_call &c) {
-  if (unary(c.op) || c.b.size() == 1) return c.a.size();
+  if (!binary(c.op) || c.b.size() == 1) return c.a.size();
   return c.a.size() == 1 ? c.b.size() : std::max(c.a.size(), c.b.size());
 }
 
@@ -55,7 +40,7 @@ const vec &pick(const rows_of &rows, std::size_t i) { return rows[rows.size() ==
 
 std::vector<mxArray *> inputs_of(const op_call &c) {
   std::vector<mxArray *> in{matrix_of(c.a)};
-  if (!unary(c.op)) in.push_back(matrix_of(c.b));
+  if (binary(c.op)) in.push_back(matrix_of(c.b));
   if (c.mant_length_in > 0) in.push_back(scalar(static_cast<double>(c.mant_length_in)));
   in.push_back(scalar(c.mant_length));
   if (c.op != ref_op::cmp) in.push_back(scalar(c.elem_count));
@@ -63,7 +48,7 @@ std::vector<mxArray *> inputs_of(const op_call &c) {
   const auto column_of_many = [](const rows_of &rows) {
     return rows.size() > 1 && matrix_cols(rows) == 1;
   };
-  if (column_of_many(c.a) || (!unary(c.op) && column_of_many(c.b))) in.push_back(char_row("column"));
+  if (column_of_many(c.a) || (binary(c.op) && column_of_many(c.b))) in.push_back(char_row("column"));
   return in;
 }
 
@@ -78,21 +63,11 @@ vec expected_rows(const op_call &c) {
     const vec &a = pick(c.a, i);
     const vec r = c.op == ref_op::cmp
                       ? vec{expected_compare(a, pick(c.b, i), c.mant_length)}
-                      : expected_result(c.op, a, unary(c.op) ? a : pick(c.b, i), l_in,
+                      : expected_result(c.op, a, binary(c.op) ? pick(c.b, i) : a, l_in,
                                         c.mant_length, c.elem_count);
     for (std::size_t k = 0; k < n; k++) out[i + k * m] = r[k];
   }
   return out;
-}
-
-std::string hex_row(const vec &q) {
-  std::string s = "[";
-  char buf[40];
-  for (double x : q) {
-    std::snprintf(buf, sizeof buf, " %a", x);
-    s += buf;
-  }
-  return s + " ]";
 }
 
 void expect_reference(const op_call &c) {
@@ -113,7 +88,7 @@ void expect_reference(const op_call &c) {
     if (same_bits(got, expected)) continue;
     reported++;
     ADD_FAILURE() << "row " << i << "\n  a " << hex_row(pick(c.a, i))
-                  << (unary(c.op) ? "" : "\n  b " + hex_row(pick(c.b, i))) << "\n  got  "
+                  << (binary(c.op) ? "\n  b " + hex_row(pick(c.b, i)) : "") << "\n  got  "
                   << hex_row(got) << "\n  want " << hex_row(expected);
   }
 }

@@ -18,9 +18,6 @@ std::size_t matrix_cols(const rows_of &rows);
 // Row i of a rows-by-cols result in the host's column order.
 vec row_of(const vec &values, std::size_t rows, std::size_t cols, std::size_t i);
 
-// The function's body (ops_gateway.h).
-host::entry_fn entry_of(ref_op op);
-
 // A call of op on the rows of a and b (b unused by round and sqrt, and
 // elem_count by cmp), with mant_length_in > 0 as quorvround's four-input
 // form. A column of more than one number is passed with 'column'.
@@ -40,8 +37,5 @@ vec expected_rows(const op_call &c);
 // The call's result against MPFR's, bit for bit, with its shape and no
 // block kept; the first rows that differ are reported with their inputs.
 void expect_reference(const op_call &c);
-
-// Segments in hex floats, as a finding reports them.
-std::string hex_row(const vec &q);
 
 #endif
