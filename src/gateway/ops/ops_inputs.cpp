@@ -71,6 +71,13 @@ bool read_elem_count(const mxArray *input, int mant_length, int *elem_count) {
   return read_count(input, "elem_count", max_result_bits / mant_length, note, elem_count);
 }
 
+bool read_exact_call(const mxArray *prhs[], bool columns, operand *a, int *mant_length,
+                     int *elem_count) {
+  return read_mant_length(prhs[1], "mant_length", mant_length) &&
+         read_elem_count(prhs[2], *mant_length, elem_count) &&
+         read_operand(prhs[0], "A", columns, *mant_length, exact_length, a);
+}
+
 result_rows make_result(mxArray *plhs[], std::size_t rows, int mant_length, int elem_count) {
   plhs[0] = mxCreateDoubleMatrix(static_cast<mwSize>(rows), elem_count, mxREAL);
   return {mxGetPr(plhs[0]), rows, mant_length, elem_count};

@@ -29,6 +29,11 @@ bool result_row_count(const operand &a, const operand &b, std::size_t *rows);
 bool read_mant_length(const mxArray *input, const char *name, int *mant_length);
 bool read_elem_count(const mxArray *input, int mant_length, int *elem_count);
 
+// The inputs (A, mant_length, elem_count) of a call on one operand whose
+// exact value is formed in full: a root, or the sum of all rows.
+bool read_exact_call(const mxArray *prhs[], bool columns, operand *a, int *mant_length,
+                     int *elem_count);
+
 // A rows-by-elem_count result, zeros, as output 1, and where it goes.
 result_rows make_result(mxArray *plhs[], std::size_t rows, int mant_length, int elem_count);
 

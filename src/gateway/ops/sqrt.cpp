@@ -11,10 +11,7 @@ void quorvsqrt_function(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs
   if (nlhs > 1 || nrhs != 3) return mexErrMsgTxt(usage);
   int mant_length, elem_count;
   operand a;
-  if (!read_mant_length(prhs[1], "mant_length", &mant_length) ||
-      !read_elem_count(prhs[2], mant_length, &elem_count) ||
-      !read_operand(prhs[0], "A", columns, mant_length, exact_length, &a))
-    return;
+  if (!read_exact_call(prhs, columns, &a, &mant_length, &elem_count)) return;
   // The output first: once the work has begun, no host call may end the call.
   const result_rows r = make_result(plhs, a.rows, mant_length, elem_count);
   if (sqrt_rows(a, r) == out_of_memory) mexErrMsgTxt(out_of_memory_message);
