@@ -2,6 +2,8 @@
 #ifndef QUORVSUM_OPERAND_ROWS_H
 #define QUORVSUM_OPERAND_ROWS_H
 
+#include <new>
+
 #include "ops/ops.h"
 
 // What one row of an operand is: its kind, and its nonzero segments as
@@ -21,6 +23,20 @@ void make_room(const operand &x, row_room *room);
 
 // Row i of x (row 0 where x has one), into room.
 row_terms read_row(const operand &x, std::size_t i, row_room *room);
+
+// Each row of x made into row i of r by row_fn(terms, r, i), with one
+// scratch for all: out_of_memory where it or a big integer cannot be had.
+template <typename row_fn>
+conversion each_row(const operand &x, const result_rows &r, row_fn fn) {
+  try {
+    row_room room;
+    make_room(x, &room);
+    for (std::size_t i = 0; i < r.rows; i++) fn(read_row(x, i, &room), r, i);
+    return converted;
+  } catch (const std::bad_alloc &) {
+    return out_of_memory;
+  }
+}
 
 // The kind of -x.
 value_kind negated(value_kind kind);

@@ -13,13 +13,4 @@ void round_row(const row_terms &t, const result_rows &r, std::size_t i) {
 
 }  // namespace
 
-conversion round_rows(const operand &q, const result_rows &r) {
-  try {
-    row_room room;
-    make_room(q, &room);
-    for (std::size_t i = 0; i < r.rows; i++) round_row(read_row(q, i, &room), r, i);
-    return converted;
-  } catch (const std::bad_alloc &) {
-    return out_of_memory;
-  }
-}
+conversion round_rows(const operand &q, const result_rows &r) { return each_row(q, r, round_row); }

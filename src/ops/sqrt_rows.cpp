@@ -21,13 +21,4 @@ void sqrt_row(const row_terms &t, const result_rows &r, std::size_t i) {
 
 }  // namespace
 
-conversion sqrt_rows(const operand &a, const result_rows &r) {
-  try {
-    row_room room;
-    make_room(a, &room);
-    for (std::size_t i = 0; i < r.rows; i++) sqrt_row(read_row(a, i, &room), r, i);
-    return converted;
-  } catch (const std::bad_alloc &) {
-    return out_of_memory;
-  }
-}
+conversion sqrt_rows(const operand &a, const result_rows &r) { return each_row(a, r, sqrt_row); }
