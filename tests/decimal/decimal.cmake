@@ -1,34 +1,21 @@
 # The tests of quorv2str and str2quorv, one binary per variant: hand-checked
 # tables (tests/data/decimal_*.txt), round trips and MPFR as the reference
 # of every value. Included from tests/CMakeLists.txt.
-foreach(variant IN LISTS QUORVSUM_TREE_VARIANTS)
-  add_executable(decimal_tests_${variant}
-    ${CMAKE_CURRENT_LIST_DIR}/../arith/arith_support.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/../gateway/gateway_support.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/decimal_support.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/mpfr_reference.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/random_quorvin.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/reference_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/quorv2str_table_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/str2quorv_table_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/many_numbers_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/parse_decimal_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/quorv2str_mpfr_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/round_trip_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/sum_value_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/memory_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/budget_alloc.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/divide_test.cpp
-  )
-  target_include_directories(decimal_tests_${variant} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/..)
-  target_compile_definitions(decimal_tests_${variant} PRIVATE
-    QV_VARIANT_NAME="${variant}" QV_DATA_DIR="${CMAKE_CURRENT_LIST_DIR}/../data")
-  target_link_libraries(decimal_tests_${variant} PRIVATE
-    quorvsum_decimal_${variant} quorvhost PkgConfig::MPFR GTest::gtest_main)
-  gtest_discover_tests(decimal_tests_${variant}
-    TEST_PREFIX "${QUORVSUM_TEST_PREFIX}${variant}.decimal.")
-  # Once more with errors that unwind the plug-in's frames, as Octave's do.
-  gtest_discover_tests(decimal_tests_${variant}
-    TEST_PREFIX "${QUORVSUM_TEST_PREFIX}${variant}.decimal.unwind."
-    PROPERTIES ENVIRONMENT "QUORVHOST_ERROR_EXIT=unwind")
-endforeach()
+quorvsum_mpfr_suite(decimal
+  ${CMAKE_CURRENT_LIST_DIR}/../arith/arith_support.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../gateway/gateway_support.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/decimal_support.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/mpfr_reference.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/random_quorvin.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/reference_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/quorv2str_table_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/str2quorv_table_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/many_numbers_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/parse_decimal_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/quorv2str_mpfr_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/round_trip_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sum_value_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/memory_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/budget_alloc.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/divide_test.cpp
+)

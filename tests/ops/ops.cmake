@@ -5,32 +5,19 @@
 # running out of memory. They share the decimal tests' support. Included
 # from tests/CMakeLists.txt.
 set(ops_dir ${CMAKE_CURRENT_LIST_DIR})
-foreach(variant IN LISTS QUORVSUM_TREE_VARIANTS)
-  add_executable(ops_tests_${variant}
-    ${ops_dir}/../arith/arith_support.cpp
-    ${ops_dir}/../gateway/gateway_support.cpp
-    ${ops_dir}/../decimal/decimal_support.cpp
-    ${ops_dir}/../decimal/mpfr_reference.cpp
-    ${ops_dir}/../decimal/random_quorvin.cpp
-    ${ops_dir}/../decimal/budget_alloc.cpp
-    ${ops_dir}/ops_reference.cpp
-    ${ops_dir}/ops_support.cpp
-    ${ops_dir}/ops_rows.cpp
-    ${ops_dir}/random_rows_test.cpp
-    ${ops_dir}/adversarial_rows_test.cpp
-    ${ops_dir}/special_values_test.cpp
-    ${ops_dir}/refusals_test.cpp
-    ${ops_dir}/total_test.cpp
-  )
-  target_include_directories(ops_tests_${variant} PRIVATE ${ops_dir}/..)
-  target_compile_definitions(ops_tests_${variant} PRIVATE
-    QV_VARIANT_NAME="${variant}" QV_DATA_DIR="${ops_dir}/../data")
-  target_link_libraries(ops_tests_${variant} PRIVATE
-    quorvsum_decimal_${variant} quorvhost PkgConfig::MPFR GTest::gtest_main)
-  gtest_discover_tests(ops_tests_${variant}
-    TEST_PREFIX "${QUORVSUM_TEST_PREFIX}${variant}.ops.")
-  # Once more with errors that unwind the plug-in's frames, as Octave's do.
-  gtest_discover_tests(ops_tests_${variant}
-    TEST_PREFIX "${QUORVSUM_TEST_PREFIX}${variant}.ops.unwind."
-    PROPERTIES ENVIRONMENT "QUORVHOST_ERROR_EXIT=unwind")
-endforeach()
+quorvsum_mpfr_suite(ops
+  ${ops_dir}/../arith/arith_support.cpp
+  ${ops_dir}/../gateway/gateway_support.cpp
+  ${ops_dir}/../decimal/decimal_support.cpp
+  ${ops_dir}/../decimal/mpfr_reference.cpp
+  ${ops_dir}/../decimal/random_quorvin.cpp
+  ${ops_dir}/../decimal/budget_alloc.cpp
+  ${ops_dir}/ops_reference.cpp
+  ${ops_dir}/ops_support.cpp
+  ${ops_dir}/ops_rows.cpp
+  ${ops_dir}/random_rows_test.cpp
+  ${ops_dir}/adversarial_rows_test.cpp
+  ${ops_dir}/special_values_test.cpp
+  ${ops_dir}/refusals_test.cpp
+  ${ops_dir}/total_test.cpp
+)
