@@ -1,14 +1,15 @@
-// quorvsum-run: one call of a plug-in (quorvsum, quorv2str or str2quorv)
+// quorvsum-run: one call of a plug-in (a function of src/functions.txt)
 // through the stand-in host, with MATLAB-style literals as its inputs.
 // Prints the call's trace bytes, then the outputs as Octave displays
 // `r = quorvsum(...)` (or writes their bits to a file).
 //
-// An input may itself call one of the three functions; such a call runs
+// An input may itself call one of the functions; such a call runs
 // through the host as it is read, with the plug-in of the same build.
 //
 // Exit status: 0 done, 1 the call (or a call in an input) raised an error
 // (its message on stderr), 2 bad command line, bad literal, or a plug-in
 // that cannot be loaded.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -38,10 +39,8 @@ const char help_text[] =
     "Calls quorvsum (or another function of the build) once with the INPUTs\n"
     "and shows its trace and outputs.\n"
     "\n"
-    "  --function F    the function to call: quorvsum (default), quorv2str,\n"
-    "                  str2quorv, or one of the arithmetic functions quorvround,\n"
-    "                  quorvadd, quorvsub, quorvmul, quorvdiv, quorvsqrt and\n"
-    "                  quorvcmp; its output shows as r, s, q, R or C\n"
+    "  --function F    the function to call, one of " QV_FUNCTION_LIST "\n"
+    "                  (default quorvsum)\n"
     "  --nargout K     outputs requested, 0 to 3 (default 1)\n"
     "  --variant V     the build to call, one of " QV_VARIANT_LIST "\n"
     "                  (default mexw32)\n"
@@ -73,9 +72,31 @@ const char help_text[] =
     "quorvsum(str2quorv('0.1', 22, 5), [0.25 0 0 0 0]).\n"
     "With --check-literals such calls are read, not made.\n";
 
-const char *const function_names[] = {"quorvsum",   "quorv2str", "str2quorv", "quorvround",
-                                      "quorvadd",   "quorvsub",  "quorvmul",  "quorvdiv",
-                                      "quorvsqrt",  "quorvcmp"};
+// The functions of the build and the names their first outputs show under
+// (src/functions.txt): "quorvsum:r,quorv2str:s,...".
+const char function_table[] = QV_FUNCTION_OUTPUTS;
+
+// The functions of the build, in the table's order.
+std::vector<std::string> function_names() {
+  std::vector<std::string> names;
+  const std::string table = function_table;
+  for (std::size_t at = 0; at < table.size();) {
+    const std::size_t end = std::min(table.find(',', at), table.size());
+    names.push_back(table.substr(at, table.find(':', at) - at));
+    at = end + 1;
+  }
+  return names;
+}
+
+// The name function's first output shows under, or "" for no function of
+// the build.
+std::string output_of(const std::string &function) {
+  const std::string table = std::string(",") + function_table + ",";
+  const std::size_t at = table.find("," + function + ":");
+  if (function.empty() || at == std::string::npos) return "";
+  const std::size_t from = at + function.size() + 2;
+  return table.substr(from, table.find(',', from) - from);
+}
 
 // What MATLAB says when a requested output slot is left empty.
 std::string unassigned_message(const std::string &function) {
@@ -112,11 +133,8 @@ int nargout_of(const std::string &text) {
 }
 
 std::string function_of(const std::string &text) {
-  for (const char *name : function_names)
-    if (text == name) return text;
-  std::string names;
-  for (const char *name : function_names) names += names.empty() ? name : std::string(", ") + name;
-  throw usage_error("--function takes one of " + names + ", not '" + text + "'");
+  if (!output_of(text).empty()) return text;
+  throw usage_error("--function takes one of " QV_FUNCTION_LIST ", not '" + text + "'");
 }
 
 std::string variant_of(const std::string &text) {
@@ -195,16 +213,11 @@ void write_out(std::FILE *stream, const std::string &text) {
   std::fwrite(text.data(), 1, text.size(), stream);
 }
 
-// r = quorvsum(...), s = quorv2str(...), q = str2quorv(...), C = quorvcmp(...)
-// and R = each other arithmetic function's.
+// r = quorvsum(...), s = quorv2str(...), ...: each function's output
+// name from the table.
 std::string output_name(std::size_t slot, int nargout, const std::string &function) {
   if (slot == 0 && nargout == 0) return "ans";
-  if (slot == 0) {
-    if (function == "quorvsum") return "r";
-    if (function == "quorv2str") return "s";
-    if (function == "str2quorv") return "q";
-    return function == "quorvcmp" ? "C" : "R";
-  }
+  if (slot == 0) return output_of(function);
   if (slot == 1) return "n";
   return "out" + std::to_string(slot + 1);
 }
@@ -275,8 +288,7 @@ class input_calls {
 tools::function_calls callable(std::function<array_ptr(
                                    const std::string &, const std::vector<const mxArray *> &)>
                                    call) {
-  return {std::vector<std::string>(std::begin(function_names), std::end(function_names)),
-          std::move(call)};
+  return {function_names(), std::move(call)};
 }
 
 // Only reads the inputs: a call stands for a 0, as it is not made.

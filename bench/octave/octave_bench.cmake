@@ -21,18 +21,25 @@ add_custom_command(
   COMMENT "Building the empty MEX file of the Octave benchmark"
   VERBATIM)
 
-# The argument checks alone, from the gateway's own sources.
+# The argument checks alone, from the gateway's own layers (the octave
+# variant's libraries of build/cmake/octave.cmake).
 set(checks_mex ${QUORVSUM_BENCH_OCTAVE_DIR}/checks_mex.mex)
-set(checks_sources ${CMAKE_CURRENT_LIST_DIR}/checks_mex.cpp
-    ${CMAKE_SOURCE_DIR}/src/gateway/quorvsum_settings.cpp
-    ${CMAKE_SOURCE_DIR}/src/gateway/check_operand.cpp)
+set(checks_source ${CMAKE_CURRENT_LIST_DIR}/checks_mex.cpp)
+set(checks_layers "")
+set(checks_archives "")
+foreach(layer IN ITEMS gateway gateway/shared)
+  quorvsum_layer_target(${layer} octave target)
+  list(APPEND checks_layers ${target})
+  list(APPEND checks_archives $<TARGET_FILE:${target}>)
+endforeach()
 add_custom_command(
   OUTPUT ${checks_mex}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${QUORVSUM_BENCH_OCTAVE_DIR}
   COMMAND ${CMAKE_COMMAND} -E env "CXXFLAGS=${quorvsum_octave_cxxflags}"
           ${QUORVSUM_MKOCTFILE} --mex -o ${checks_mex}
-          -I${CMAKE_SOURCE_DIR}/src ${quorvsum_octave_defs} ${checks_sources}
-  DEPENDS ${checks_sources} ${quorvsum_octave_headers} ${quorvsum_octave_stamp}
+          -I${CMAKE_SOURCE_DIR}/src ${quorvsum_octave_defs} ${checks_source}
+          ${checks_archives}
+  DEPENDS ${checks_source} ${checks_layers} ${quorvsum_octave_headers} ${quorvsum_octave_stamp}
   WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
   COMMENT "Building the argument-check MEX file of the Octave benchmark"
   VERBATIM)

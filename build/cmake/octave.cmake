@@ -1,14 +1,13 @@
 # The plug-ins for GNU Octave: octave/<function>.mex in the build folder
-# for each function of src/sources.txt (quorvsum, quorv2str, str2quorv and
-# the arithmetic functions quorvround ... quorvcmp),
-# made by mkoctfile --mex from that function's sources with the "octave"
+# for each function of src/functions.txt, made by mkoctfile --mex from the
+# function's entry and its layers, compiled once with the "octave"
 # switches, and the help text <function>.m beside each (Octave takes a
 # function's help from the .m file next to its .mex), and the number type
 # quorvin (src/type/quorvin.m, plain .m code on them). The target
 # quorvsum_octave builds them all.
 #
-# Included from the top-level CMakeLists.txt after src/, whose sources it
-# compiles, and before tests/, whose Octave tests look for quorvsum_octave.
+# Included from the top-level CMakeLists.txt after src/, whose functions it
+# uses, and before tests/, whose Octave tests look for quorvsum_octave.
 
 find_program(QUORVSUM_MKOCTFILE mkoctfile)
 if(QUORVSUM_MKOCTFILE)
@@ -57,12 +56,33 @@ endif()
 quorvsum_variant_definitions(octave quorvsum_octave_defs)
 list(PREPEND quorvsum_octave_defs QV_HOST_SDK_MEX_H=1)
 list(TRANSFORM quorvsum_octave_defs PREPEND -D)
-
 file(GLOB quorvsum_octave_headers CONFIGURE_DEPENDS
      ${CMAKE_SOURCE_DIR}/src/*/*.h ${CMAKE_SOURCE_DIR}/src/*/*/*.h)
 
+# Each layer is one static library of the octave variant, compiled as
+# mkoctfile --mex compiles a source (its preprocessor, include and compiler
+# flags, MEX_DEBUG, position-independent code) with the flags above; each
+# function's plug-in is then linked by mkoctfile from its entry and the
+# libraries of its layers, so no source is compiled twice.
+foreach(what IN ITEMS CPPFLAGS INCFLAGS)
+  execute_process(COMMAND ${QUORVSUM_MKOCTFILE} -p ${what}
+                  OUTPUT_VARIABLE quorvsum_octave_${what} OUTPUT_STRIP_TRAILING_WHITESPACE)
+endforeach()
+separate_arguments(quorvsum_octave_compile UNIX_COMMAND
+  "${quorvsum_octave_CPPFLAGS} ${quorvsum_octave_INCFLAGS} ${quorvsum_octave_cxxflags}")
+foreach(layer IN LISTS QUORVSUM_LAYERS)
+  quorvsum_layer_target(${layer} octave target)
+  quorvsum_layer_sources(${layer} sources)
+  add_library(${target} STATIC EXCLUDE_FROM_ALL ${sources})
+  quorvsum_variant_target(${target} octave)
+  target_compile_definitions(${target} PRIVATE QV_HOST_SDK_MEX_H=1 MEX_DEBUG)
+  # mkoctfile defines no NDEBUG, which the build type adds: Boost's checks
+  # stay in, as in a plug-in that mkoctfile compiles.
+  target_compile_options(${target} PRIVATE ${quorvsum_octave_compile} -UNDEBUG)
+endforeach()
+
 # The command line lives in this file, rewritten only when it changes: a
-# new flag or switch then rebuilds the plug-in like a changed source does.
+# new flag or switch then relinks the plug-in like a changed source does.
 set(quorvsum_octave_stamp ${CMAKE_CURRENT_BINARY_DIR}/quorvsum_octave.flags)
 file(CONFIGURE OUTPUT ${quorvsum_octave_stamp}
      CONTENT "${quorvsum_octave_cxxflags}\n${quorvsum_octave_defs}\n"
@@ -71,17 +91,23 @@ file(CONFIGURE OUTPUT ${quorvsum_octave_stamp}
 set(quorvsum_octave_files "")
 foreach(fn IN LISTS QUORVSUM_FUNCTIONS)
   set(mex ${QUORVSUM_OCTAVE_DIR}/${fn}.mex)
+  quorvsum_function(${fn} entry entry)
+  quorvsum_function_layers(${fn} octave layers)
+  set(archives "")
+  foreach(layer IN LISTS layers)
+    list(APPEND archives $<TARGET_FILE:${layer}>)
+  endforeach()
   add_custom_command(
     OUTPUT ${mex}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${QUORVSUM_OCTAVE_DIR}
     COMMAND ${CMAKE_COMMAND} -E env "CXXFLAGS=${quorvsum_octave_cxxflags}"
             ${QUORVSUM_MKOCTFILE} --mex -o ${mex}
-            -I${CMAKE_SOURCE_DIR}/src ${quorvsum_octave_defs}
-            ${QUORVSUM_${fn}_SOURCES}
-    DEPENDS ${QUORVSUM_${fn}_SOURCES} ${quorvsum_octave_headers}
-            ${quorvsum_octave_stamp}
+            -I${CMAKE_SOURCE_DIR}/src ${quorvsum_octave_defs} -DQV_ENTRY=${entry}
+            ${QUORVSUM_ENTRY_SOURCE} ${archives}
+    DEPENDS ${QUORVSUM_ENTRY_SOURCE} ${layers} ${quorvsum_octave_stamp}
+            ${quorvsum_octave_headers}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    COMMENT "Building the Octave plug-in octave/${fn}.mex"
+    COMMENT "Linking the Octave plug-in octave/${fn}.mex"
     VERBATIM)
   list(APPEND quorvsum_octave_files ${mex})
 

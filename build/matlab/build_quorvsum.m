@@ -1,16 +1,16 @@
 function calls = build_quorvsum(outdir, host)
-% BUILD_QUORVSUM  Builds the MEX files quorvsum, quorv2str, str2quorv and the
-% arithmetic functions quorvround, quorvadd, quorvsub, quorvmul, quorvdiv,
-% quorvsqrt and quorvcmp with the host's own mex command, each with its
-% help text beside it, and puts the number type quorvin (plain .m code on
-% them, src/type/quorvin.m) with them.
+% BUILD_QUORVSUM  Builds the MEX file of every function of src/functions.txt
+% (quorvsum, quorv2str, str2quorv, the arithmetic functions, ...) with the
+% host's own mex command, each with its help text beside it, and puts the
+% number type quorvin (plain .m code on them, src/type/quorvin.m) with them.
 %
 %   build_quorvsum          builds into the current folder
 %   build_quorvsum(OUTDIR)  builds into OUTDIR
 %   calls = build_quorvsum(OUTDIR, HOST)
 %                           builds nothing: returns the arguments of each
 %                           mex call the build would make on HOST, one
-%                           cell array per function, for checking the
+%                           cell array a call (the compiles of every
+%                           source, then a link a function), for checking the
 %                           command lines of hosts that are not at hand.
 %                           HOST.platform and HOST.bits are as for
 %                           quorvsum_build_variant, HOST.compiler is the
@@ -29,9 +29,11 @@ function calls = build_quorvsum(outdir, host)
 %
 %   All take the interface from the host's own mex.h. The switches and the
 %   text encoding come from build/variants.txt, and the functions and their
-%   sources from src/sources.txt, the lists the CMake builds read, so that
-%   every build stays alike. The trace texts are UTF-8 in the sources and
-%   are compiled into the variant's encoding: Windows-1250 bytes for
+%   layers from src/functions.txt, the tables the CMake builds read, so that
+%   every build stays alike. Each source of the layers is compiled once,
+%   into OUTDIR/obj, and each function linked from its entry (src/entry.cpp)
+%   and the objects of its layers. The trace texts are UTF-8 in the sources
+%   and are compiled into the variant's encoding: Windows-1250 bytes for
 %   Windows, UTF-8 elsewhere.
 %
 %   All but quorvsum need Boost's headers (Debian: libboost-dev).
@@ -54,14 +56,22 @@ function calls = build_quorvsum(outdir, host)
 
   defines = [{'QV_HOST_SDK_MEX_H=1'}, strsplit(row.switches)];
   args = [strcat('-D', defines), {['-I' src]}, boost_include()];
-  [names, sources] = plugin_sources(src);
-  mex_calls = cell(1, numel(names));
+  if in_octave
+    start = {};
+  else
+    start = {'-compatibleArrayDims', compiler_flags(row, host.compiler)};
+  end
+  [names, entries, layers] = function_table(src);
+  objdir = fullfile(outdir, 'obj');
+  [mex_calls, objects] = compile_calls(src, objdir, unique_layers(layers), start, args, ...
+                                       in_octave, object_extension(host.platform));
   for k = 1:numel(names)
+    linked = cellfun(@(layer) objects.(layer_field(layer)), layers{k}, 'UniformOutput', false);
+    call = [args, {['-DQV_ENTRY=' entries{k}], fullfile(src, 'entry.cpp')}, linked{:}];
     if in_octave
-      mex_calls{k} = [{'-o', fullfile(outdir, [names{k} '.mex'])}, args, sources{k}];
+      mex_calls{end+1} = [{'-o', fullfile(outdir, [names{k} '.mex'])}, call];
     else
-      mex_calls{k} = [{'-compatibleArrayDims', compiler_flags(row, host.compiler), '-outdir', ...
-                       outdir, '-output', names{k}}, args, sources{k}];
+      mex_calls{end+1} = [start, {'-outdir', outdir, '-output', names{k}}, call];
     end
   end
   if dry_run
@@ -77,13 +87,83 @@ function calls = build_quorvsum(outdir, host)
     setenv('CXXFLAGS', [strtrim(defaults) ' -std=c++17 -ffp-contract=off ' gcc_charset(row.text)]);
     cleanup = onCleanup(@() restore_cxxflags(old));
   end
-  for k = 1:numel(names)
+  for layer = unique_layers(layers)
+    make_folder(fullfile(objdir, layer{1}));
+  end
+  for k = 1:numel(mex_calls)
     mex(mex_calls{k}{:});
+  end
+  for k = 1:numel(names)
     write_help(fullfile(src, 'gateway', [names{k} '.m']), fullfile(outdir, [names{k} '.m']), ...
                fullfile(root, 'VERSION'));
   end
   write_help(fullfile(src, 'type', 'quorvin.m'), fullfile(outdir, 'quorvin.m'), ...
              fullfile(root, 'VERSION'));
+end
+
+% One mex call a source file of the layers, each compiled once into
+% OBJDIR/<layer>/, and the objects of each layer (a field a layer).
+function [calls, objects] = compile_calls(src, objdir, layers, start, args, in_octave, ext)
+  calls = {};
+  objects = struct();
+  for k = 1:numel(layers)
+    sources = layer_sources(src, layers{k});
+    folder = fullfile(objdir, layers{k});
+    files = cell(1, numel(sources));
+    for f = 1:numel(sources)
+      [~, stem] = fileparts(sources{f});
+      files{f} = fullfile(folder, [stem ext]);
+      if in_octave
+        calls{end+1} = [{'-c', '-o', files{f}}, args, sources(f)];
+      else
+        calls{end+1} = [start, {'-c', '-outdir', folder}, args, sources(f)];
+      end
+    end
+    objects.(layer_field(layers{k})) = files;
+  end
+end
+
+% The .cpp files of one layer, a folder of src/ (not its subfolders), in
+% name order.
+function sources = layer_sources(src, layer)
+  found = dir(fullfile(src, layer, '*.cpp'));
+  names = sort({found.name});
+  sources = cellfun(@(name) fullfile(src, layer, name), names, 'UniformOutput', false);
+  if isempty(sources)
+    error('build_quorvsum:layers', 'src/%s holds no .cpp file', layer);
+  end
+end
+
+% The layers of all the functions, each once, in the order of first use.
+function all = unique_layers(layers)
+  all = {};
+  for k = 1:numel(layers)
+    for layer = layers{k}
+      if ~any(strcmp(all, layer{1}))
+        all{end+1} = layer{1};
+      end
+    end
+  end
+end
+
+% A layer's name as a struct field: gateway/ops as gateway_ops.
+function field = layer_field(layer)
+  field = strrep(layer, '/', '_');
+end
+
+% The objects the host's compilers write: .obj on Windows, .o elsewhere.
+function ext = object_extension(platform)
+  if strcmp(platform, 'windows')
+    ext = '.obj';
+  else
+    ext = '.o';
+  end
+end
+
+function make_folder(folder)
+  if ~exist(folder, 'dir') && ~mkdir(folder)
+    error('build_quorvsum:folder', 'cannot make %s', folder);
+  end
 end
 
 % The host this runs in, as build_quorvsum(OUTDIR, HOST) takes it.
@@ -140,27 +220,20 @@ function restore_cxxflags(old)
   end
 end
 
-% The functions of src/sources.txt, in the order of their first file
-% (quorvsum first), and the source files of each: a line is a file, then
-% the functions it goes into.
-function [names, sources] = plugin_sources(src)
-  lines = strtrim(strsplit(fileread(fullfile(src, 'sources.txt')), sprintf('\n')));
+% The rows of src/functions.txt: each function's name, entry and layers
+% (a cell of folders of src/, callers first).
+function [names, entries, layers] = function_table(src)
+  lines = strtrim(strsplit(fileread(fullfile(src, 'functions.txt')), sprintf('\n')));
   lines = lines(~cellfun(@isempty, lines));
   lines = lines(~strncmp(lines, '#', 1));
-  names = {};
-  sources = {};
+  names = cell(1, numel(lines));
+  entries = names;
+  layers = names;
   for k = 1:numel(lines)
-    cells = strsplit(lines{k});
-    file = fullfile(src, cells{1});
-    for fn = cells(2:end)
-      at = find(strcmp(names, fn{1}));
-      if isempty(at)
-        names{end+1} = fn{1};
-        sources{end+1} = {};
-        at = numel(names);
-      end
-      sources{at}{end+1} = file;
-    end
+    cells = strtrim(strsplit(lines{k}, '|'));
+    names{k} = cells{1};
+    entries{k} = cells{2};
+    layers{k} = strsplit(cells{5});
   end
 end
 

@@ -61,7 +61,7 @@ static mxArray *listed_sum(const double *a, const double *b, int *result_len, in
   return out.matrix;
 }
 
-void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
+void quorvsum_function(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
   if (nlhs < 0 || nlhs > 2) {
     mexErrMsgTxt("Two or one output argument required or none to just display");
     return;

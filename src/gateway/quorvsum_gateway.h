@@ -6,6 +6,10 @@
 #include "gateway/shared/arguments.h"
 #include "gateway/shared/limits.h"
 
+// quorvsum's gateway: the whole call, from the input checks to the
+// outputs (mexFunction hands it every call).
+void quorvsum_function(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]);
+
 // The int a setting's first double gives: truncated toward zero, or the
 // most negative int for NaN and values beyond the int range.
 int setting_to_int(double value);

@@ -42,8 +42,8 @@ step() {
 
 started=$(date +%s)
 step "pkg install" in_octave "pkg install -local '$tarball'"
-# The functions of src/sources.txt, quorvsum first.
-functions=$(awk '/^[a-z]/ { for (i = 2; i <= NF; i++) if (!seen[$i]++) print $i }' "$here/../../src/sources.txt")
+# The functions of src/functions.txt, quorvsum first.
+functions=$("$here/../../build/functions" names)
 names=$(printf "'%s' " $functions)
 step "pkg load, help" in_octave "pkg load quorvsum; assert(!isempty(strfind(evalc('help quorvsum'), 'QUORVSUM  Normalized sum'))); for fn = {$names}, assert(!isempty(strfind(evalc(['help ' fn{1}]), [upper(fn{1}) '  '])), 'help %s', fn{1}); end; assert(!isempty(strfind(evalc('help quorvin'), 'QUORVIN  Extended-precision numbers')))"
 step "pkg test" in_octave "pkg load quorvsum; out = evalc('pkg test quorvsum'); disp(out); assert(!isempty(regexp(out, 'PASS +[1-9]'))); assert(!isempty(regexp(out, 'FAIL +0\n')))"

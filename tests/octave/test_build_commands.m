@@ -24,22 +24,51 @@ function test_build_commands()
                                 '-DQV_EARLIER_NORMALIZE=1', '-DQV_NAN_UNORDERED_TRUE=0'}}, ...
                     'mexw32', {{'-DQV_NAMES_700=1', '-DQV_SCALAR_OLD_NAME=0', ...
                                 '-DQV_EARLIER_NORMALIZE=0', '-DQV_NAN_UNORDERED_TRUE=0'}});
-  [names, files] = listed_sources(src);
+  [names, entries, layers] = listed_functions(src);
   for k = 1:rows(cases)
     [platform, bits, compiler, flags] = cases{k, :};
     what = sprintf('%s, %d bits, %s', platform, bits, compiler);
     calls = build_quorvsum('OUT', struct('platform', platform, 'bits', bits, 'compiler', compiler));
-    expect(numel(calls), numel(names), [what ': functions']);
-    for f = 1:numel(calls)
-      call = calls{f};
-      expect(call(1:6), {'-compatibleArrayDims', flags, '-outdir', 'OUT', '-output', names{f}}, ...
-             [what ': ' names{f}]);
-      expect(call(end - numel(files{f}) + 1:end), files{f}, [what ': sources of ' names{f}]);
-      if strcmp(compiler, 'Microsoft')
-        variant = sprintf('mexw%d', bits);
-        expect(call(7:end - numel(files{f})), ...
-               [{'-DQV_HOST_SDK_MEX_H=1'}, switches.(variant), {['-I' src], ['-I' boost]}], ...
-               [what ': ' names{f} ', defines and includes']);
+    variant = sprintf('mexw%d', bits);
+    common = {};
+    if strcmp(compiler, 'Microsoft')
+      common = [{'-DQV_HOST_SDK_MEX_H=1'}, switches.(variant), {['-I' src], ['-I' boost]}];
+    end
+    ext = '.o';
+    if strcmp(platform, 'windows')
+      ext = '.obj';
+    end
+    % Every source of every layer compiled once, into OUT/obj/<layer>.
+    objects = struct();
+    at = 0;
+    for layer = unique([layers{:}], 'stable')
+      found = dir(fullfile(src, layer{1}, '*.cpp'));
+      files = sort({found.name});
+      folder = fullfile('OUT', 'obj', layer{1});
+      for f = 1:numel(files)
+        at++;
+        call = calls{at};
+        where = [what ': compile ' layer{1} '/' files{f}];
+        expect(call(1:4), {'-compatibleArrayDims', flags, '-c', '-outdir'}, where);
+        expect(call([5, end]), {folder, fullfile(src, layer{1}, files{f})}, where);
+        if ~isempty(common)
+          expect(call(6:end - 1), common, [where ', defines and includes']);
+        end
+        [~, stem] = fileparts(files{f});
+        objects.(strrep(layer{1}, '/', '_')){f} = fullfile(folder, [stem ext]);
+      end
+    end
+    % Then each function, from its entry and the objects of its layers.
+    expect(numel(calls) - at, numel(names), [what ': functions']);
+    for f = 1:numel(names)
+      call = calls{at + f};
+      where = [what ': ' names{f}];
+      expect(call(1:6), {'-compatibleArrayDims', flags, '-outdir', 'OUT', '-output', names{f}}, where);
+      linked = cellfun(@(l) objects.(strrep(l, '/', '_')), layers{f}, 'UniformOutput', false);
+      tail = [{['-DQV_ENTRY=' entries{f}], fullfile(src, 'entry.cpp')}, linked{:}];
+      expect(call(end - numel(tail) + 1:end), tail, [where ': entry and objects']);
+      if ~isempty(common)
+        expect(call(7:end - numel(tail)), common, [where ', defines and includes']);
         printf('%s\n', command_line(call));
       end
     end
@@ -52,26 +81,20 @@ function test_build_commands()
   disp('build commands: as expected');
 end
 
-% The functions of src/sources.txt in the order of their first file, and
-% the full paths of each one's files: read here on its own, to check the
-% calls against.
-function [names, files] = listed_sources(src)
+% The rows of src/functions.txt: names, entries and layers, read here on
+% its own, to check the calls against.
+function [names, entries, layers] = listed_functions(src)
   names = {};
-  files = {};
-  for line = strsplit(fileread(fullfile(src, 'sources.txt')), "\n")
-    cells = strsplit(strtrim(line{1}));
-    if isempty(cells{1}) || ~any(cells{1}(1) == 'a':'z')
+  entries = {};
+  layers = {};
+  for line = strsplit(fileread(fullfile(src, 'functions.txt')), "\n")
+    if isempty(line{1}) || ~any(line{1}(1) == 'a':'z')
       continue;
     end
-    for fn = cells(2:end)
-      at = find(strcmp(names, fn{1}));
-      if isempty(at)
-        names{end+1} = fn{1};
-        files{end+1} = {};
-        at = numel(names);
-      end
-      files{at}{end+1} = fullfile(src, cells{1});
-    end
+    cells = strtrim(strsplit(line{1}, '|'));
+    names{end+1} = cells{1};
+    entries{end+1} = cells{2};
+    layers{end+1} = strsplit(cells{5}, ' ');
   end
 end
 

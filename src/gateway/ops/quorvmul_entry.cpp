@@ -1,6 +1,0 @@
-// The quorvmul plug-in's entry.
-#include "gateway/ops/ops_gateway.h"
-
-void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
-  quorvmul_function(nlhs, plhs, nrhs, prhs);
-}

@@ -1,6 +1,0 @@
-// The quorvsub plug-in's entry.
-#include "gateway/ops/ops_gateway.h"
-
-void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
-  quorvsub_function(nlhs, plhs, nrhs, prhs);
-}
