@@ -11,7 +11,7 @@
 #include <string>
 
 #include "call_inputs.h"
-#include "gateway/decimal_gateway.h"
+#include "gateway/decimal/decimal_gateway.h"
 #include "operands.h"
 
 namespace {

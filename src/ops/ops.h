@@ -1,5 +1,5 @@
 // Correctly rounded arithmetic on Quorvin numbers held one a row: each
-// result is the exact result's nearest form (nearest_form in decimal.h).
+// result is the exact result's nearest form (nearest_form in exact/exact.h).
 // The operations read blocks their caller took from the host and write a
 // block it made, and work in memory of their own, released before they
 // return, whether they finish or run out of memory.
@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "decimal/decimal.h"
+#include "exact/exact.h"
 
 // Numbers one a row of a rows-by-cols array in the host's column order:
 // row i is sum_k data[i + k * rows] * 2^(-mant_length * k). An operand of
@@ -27,12 +27,6 @@ struct result_rows {
   std::size_t rows;
   int mant_length, elem_count;
 };
-
-// The longest results, in bits (mant_length * elem_count), and the
-// longest operands whose exact value is formed in full (products,
-// quotients and roots), in mant_length * columns: a division or a root of
-// these lengths stays well within a second even where limbs are 32-bit.
-enum { max_result_bits = 524288, max_operand_bits = 524288 };
 
 enum binary_op { op_add, op_sub, op_mul, op_div };
 

@@ -2,7 +2,7 @@
 #ifndef QUORVSUM_SQUARE_ROOT_H
 #define QUORVSUM_SQUARE_ROOT_H
 
-#include "decimal/decimal.h"
+#include "exact/exact.h"
 
 // floor(sqrt(n)) for n >= 0.
 big_int integer_root(const big_int &n);

@@ -6,7 +6,7 @@
 #include <new>
 
 #include "budget_alloc.h"
-#include "decimal/bignum.h"
+#include "exact/bignum.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "gateway/decimal_gateway.h"
+#include "gateway/decimal/decimal_gateway.h"
 
 namespace {
 

@@ -137,7 +137,7 @@ TEST(Str2quorvLimits, TheLongestNumbers) {
   // 0.1 = 0.000110011001100...b: with L = 52 every chunk is 0xCCCCCCCCCCCCC
   // at 2^(-3 - 52), and the last one rounds up, as the bits after it are
   // 1100...
-  const int most = max_text_bits / 52;
+  const int most = max_number_bits / 52;
   const quorv_outcome r = str2quorv("0.1", 52, most);
   ASSERT_FALSE(r.failed) << r.error;
   ASSERT_EQ(r.values.size(), static_cast<std::size_t>(most));
@@ -151,7 +151,7 @@ TEST(Str2quorvLimits, TheLongestNumbers) {
 }
 
 TEST(Str2quorvLimits, TheCountLimitFollowsMantLength) {
-  // mant_length * elem_count at most max_text_bits, whatever mant_length.
+  // mant_length * elem_count at most max_number_bits, whatever mant_length.
   struct limit_case {
     int mant_length, most;
   };

@@ -5,7 +5,7 @@
 
 #include "decimal/decimal.h"
 #include "decimal_fuzz.h"
-#include "gateway/decimal_gateway.h"
+#include "gateway/decimal/decimal_gateway.h"
 
 namespace fuzz {
 namespace {
@@ -53,11 +53,11 @@ bool grammar_accepts(const std::string &t) {
   return i == s.size();
 }
 
-int most_count(int mant_length) { return static_cast<int>(max_text_bits) / mant_length; }
+int most_count(int mant_length) { return static_cast<int>(max_number_bits) / mant_length; }
 
 std::string count_error(int mant_length) {
   return "elem_count must be a whole number from 1 to " + std::to_string(most_count(mant_length)) +
-         " (mant_length*elem_count at most " + std::to_string(static_cast<int>(max_text_bits)) + ")";
+         " (mant_length*elem_count at most " + std::to_string(static_cast<int>(max_number_bits)) + ")";
 }
 
 int most_digits(std::size_t n) {

@@ -5,6 +5,7 @@
 
 #include "check_call.h"
 #include "gateway/ops/ops_gateway.h"
+#include "gateway/shared/limits.h"
 #include "ops/ops.h"
 #include "ops_fuzz.h"
 
@@ -29,7 +30,7 @@ const host::entry_fn entries[] = {quorvround_function, quorvadd_function, quorvs
 
 std::set<std::string> make_messages() {
   std::set<std::string> m(std::begin(usages), std::end(usages));
-  const std::string bits = std::to_string(static_cast<int>(max_result_bits));
+  const std::string bits = std::to_string(static_cast<int>(max_number_bits));
   for (const char *name : {"A", "B", "Q"}) {
     const std::string n = name;
     m.insert(n + " must be a full real double matrix, one number a row");
@@ -38,16 +39,16 @@ std::set<std::string> make_messages() {
     m.insert(n + " must have at least one column");
     m.insert(n + " must have at most " + std::to_string(static_cast<int>(max_segments)) + " columns");
     for (int L = 1; L <= 53; L++)
-      m.insert(n + " must have at most " + std::to_string(static_cast<int>(max_operand_bits) / L) +
+      m.insert(n + " must have at most " + std::to_string(static_cast<int>(max_number_bits) / L) +
                " columns at this mant_length (mant_length*columns at most " +
-               std::to_string(static_cast<int>(max_operand_bits)) + ")");
+               std::to_string(static_cast<int>(max_number_bits)) + ")");
   }
   m.insert("A and B must have the same number of rows, or one of them a single row");
   m.insert("mant_length must be a whole number from 1 to 53");
   m.insert("mant_length_out must be a whole number from 1 to 53");
   m.insert("mant_length_in must be a whole number from 1 to 1073741823");
   for (int L = 1; L <= 53; L++)
-    m.insert("elem_count must be a whole number from 1 to " + std::to_string(static_cast<int>(max_result_bits) / L) +
+    m.insert("elem_count must be a whole number from 1 to " + std::to_string(static_cast<int>(max_number_bits) / L) +
              " (mant_length*elem_count at most " + bits + ")");
   m.insert(host::out_of_memory_message);
   return m;

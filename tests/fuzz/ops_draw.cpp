@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gateway/shared/limits.h"
 #include "ops/ops.h"
 #include "ops_fuzz.h"
 
@@ -32,7 +33,7 @@ std::size_t draw_cols(byte_reader &in) {
 int draw_count(byte_reader &in, int mant_length) {
   const std::uint8_t v = in.u8();
   if (v < 224) return 1 + v % 24;
-  const int most = std::min(4096, static_cast<int>(max_result_bits) / mant_length);
+  const int most = std::min(4096, static_cast<int>(max_number_bits) / mant_length);
   return 1 + static_cast<int>(in.bits(2) % static_cast<std::uint64_t>(most));
 }
 

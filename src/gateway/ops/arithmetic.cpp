@@ -1,9 +1,9 @@
 // R = quorvadd(A, B, mant_length, elem_count), and quorvsub, quorvmul and
 // quorvdiv the same way: a correctly rounded result a row; and
 // R = quorvadd(A, mant_length, elem_count), the sum of A's rows.
-#include "gateway/decimal_gateway.h"
 #include "gateway/ops/ops_gateway.h"
 #include "gateway/ops/ops_inputs.h"
+#include "gateway/shared/arguments.h"
 
 namespace {
 

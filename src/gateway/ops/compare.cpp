@@ -1,8 +1,8 @@
 // C = quorvcmp(A, B, mant_length): the exact sign of A - B a row, NaN
 // where either is NaN.
-#include "gateway/decimal_gateway.h"
 #include "gateway/ops/ops_gateway.h"
 #include "gateway/ops/ops_inputs.h"
+#include "gateway/shared/arguments.h"
 
 static const char usage[] = "Usage: C = quorvcmp(A, B, mant_length [, 'column'])";
 

@@ -2,10 +2,11 @@
 #include <cstdio>
 #include <cstring>
 
-#include "gateway/decimal_settings.h"
+#include "gateway/decimal/decimal_settings.h"
 #include "gateway/ops/ops_inputs.h"
 #include "gateway/shared/arguments.h"
 #include "gateway/shared/block_size.h"
+#include "gateway/shared/limits.h"
 
 bool take_column_option(int *nrhs, const mxArray *prhs[]) {
   if (*nrhs == 0 || !mxIsChar(prhs[*nrhs - 1])) return false;
@@ -26,11 +27,11 @@ static bool check_columns(const char *name, size_t cols, std::int64_t mant_lengt
   if (cols > static_cast<size_t>(max_segments))
     return refuse_formatted("%s must have at most %d columns", name, static_cast<int>(max_segments));
   if (length == exact_length &&
-      static_cast<std::int64_t>(cols) > static_cast<std::int64_t>(max_operand_bits) / mant_length)
+      static_cast<std::int64_t>(cols) > static_cast<std::int64_t>(max_number_bits) / mant_length)
     return refuse_formatted("%s must have at most %d columns at this mant_length "
                             "(mant_length*columns at most %d)",
-                            name, static_cast<int>(max_operand_bits / mant_length),
-                            static_cast<int>(max_operand_bits));
+                            name, static_cast<int>(max_number_bits / mant_length),
+                            static_cast<int>(max_number_bits));
   return true;
 }
 
@@ -67,8 +68,8 @@ bool read_mant_length(const mxArray *input, const char *name, int *mant_length) 
 bool read_elem_count(const mxArray *input, int mant_length, int *elem_count) {
   char note[48];
   std::snprintf(note, sizeof note, " (mant_length*elem_count at most %d)",
-                static_cast<int>(max_result_bits));
-  return read_count(input, "elem_count", max_result_bits / mant_length, note, elem_count);
+                static_cast<int>(max_number_bits));
+  return read_count(input, "elem_count", max_number_bits / mant_length, note, elem_count);
 }
 
 bool read_exact_call(const mxArray *prhs[], bool columns, operand *a, int *mant_length,

@@ -9,7 +9,7 @@
 
 // How long an operand may be: any length a sum or a rounding reads in its
 // leading terms, or, where its exact value is formed in full (products,
-// quotients, roots), mant_length * columns at most max_operand_bits.
+// quotients, roots), mant_length * columns at most max_number_bits.
 enum operand_length { any_length, exact_length };
 
 // The trailing 'column' option, which reads a column vector as one-segment

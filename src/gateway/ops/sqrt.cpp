@@ -1,8 +1,8 @@
 // R = quorvsqrt(A, mant_length, elem_count): the correctly rounded square
 // root a row.
-#include "gateway/decimal_gateway.h"
 #include "gateway/ops/ops_gateway.h"
 #include "gateway/ops/ops_inputs.h"
+#include "gateway/shared/arguments.h"
 
 static const char usage[] = "Usage: R = quorvsqrt(A, mant_length, elem_count [, 'column'])";
 

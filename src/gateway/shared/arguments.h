@@ -17,6 +17,9 @@ input_view view_of(const mxArray *input);
 // the check that called it, for hosts whose error call returns.
 bool refuse(const char *message);
 
+// The error of a call that ran out of memory, in MATLAB's words.
+static const char out_of_memory_message[] = "Out of memory. Type HELP MEMORY for your options.";
+
 #if defined(__GNUC__)
 #define QV_PRINTF_FORMAT __attribute__((format(printf, 1, 2)))
 #else

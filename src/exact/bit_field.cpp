@@ -1,7 +1,7 @@
 // Reading bits of a big integer straight from its limbs, without a shifted copy.
 #include <algorithm>
 
-#include "decimal/decimal.h"
+#include "exact/exact.h"
 
 template <typename integer>
 std::uint64_t bit_field(const integer &x, std::uint64_t pos, int width) {

@@ -2,7 +2,7 @@
 // width of the result rather than the number of terms times it.
 #include <utility>
 
-#include "decimal/decimal.h"
+#include "exact/exact.h"
 
 void exact_sum(const term *terms, std::size_t lo, std::size_t hi, big_int *a,
                std::int64_t *base) {

@@ -1,8 +1,8 @@
 #include <cmath>
 
-#include "gateway/shared/block_size.h"
-#include "gateway/decimal_settings.h"
+#include "gateway/decimal/decimal_settings.h"
 #include "gateway/shared/arguments.h"
+#include "gateway/shared/block_size.h"
 
 // A full real double array, its data asked for before its dimensions.
 static bool is_full_real(const mxArray *input, input_view *view) {
@@ -22,16 +22,6 @@ bool read_count(const mxArray *input, const char *name, int most, const char *no
   const double x = view.data[0];
   if (!(x >= 1 && x <= most) || x != std::floor(x)) return refuse_count(name, most, note);
   *value = static_cast<int>(x);
-  return true;
-}
-
-bool read_vector(const mxArray *input, const char *message, const double **data, size_t *n) {
-  input_view view;
-  if (!is_full_real(input, &view) || mxGetNumberOfDimensions(input) != 2) return refuse(message);
-  const size_t rows = mxGetM(input), columns = mxGetN(input);
-  if (rows == 0 || columns == 0 || (rows != 1 && columns != 1)) return refuse(message);
-  *data = view.data;
-  *n = rows * columns;
   return true;
 }
 

@@ -1,14 +1,15 @@
-// The big integers of the decimal conversions: Boost.Multiprecision's
-// cpp_int, with its limbs from big_alloc. The conversions never hold host
-// memory while a big integer lives, and a failed allocation throws
-// std::bad_alloc, which each conversion's entry catches once every
-// destructor has run: so no host error ever leaves a frame that still owns
-// an object, and nothing is left allocated either way.
+// The big integers of the exact core: Boost.Multiprecision's cpp_int, with
+// its limbs from big_alloc. The work on them never holds host memory while
+// a big integer lives, and a failed allocation throws std::bad_alloc, which
+// guarded (below) catches once every destructor has run: so no host error
+// ever leaves a frame that still owns an object, and nothing is left
+// allocated either way.
 #ifndef QUORVSUM_BIGNUM_H
 #define QUORVSUM_BIGNUM_H
 
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <vector>
 
 #include <boost/multiprecision/cpp_int.hpp>
@@ -51,7 +52,7 @@ using fixed_int = boost::multiprecision::number<boost::multiprecision::cpp_int_b
     bits, bits, boost::multiprecision::signed_magnitude, boost::multiprecision::unchecked, void>>;
 enum { narrow_bits = 256, wide_bits = 512 };
 
-// Scratch arrays of the conversions, from the same heap.
+// Scratch arrays of the work on big integers, from the same heap.
 template <typename T>
 using big_vector = std::vector<T, big_allocator<T>>;
 
@@ -60,6 +61,23 @@ template <typename integer>
 static inline std::int64_t bit_length(const integer &x) {
   if (x.is_zero()) return 0;
   return static_cast<std::int64_t>(boost::multiprecision::msb(x)) + 1;
+}
+
+// How a piece of work on big integers ended: done, with a result too long
+// to give (an exact text), or out of memory.
+enum conversion { converted, too_long, out_of_memory };
+
+// work(), a callable that returns a conversion, with a failed allocation
+// as out_of_memory. Every object the work made is gone by then and the
+// guard holds none, so its caller reports the outcome through the host
+// once this frame is left.
+template <typename work_fn>
+conversion guarded(work_fn work) {
+  try {
+    return work();
+  } catch (const std::bad_alloc &) {
+    return out_of_memory;
+  }
 }
 
 #endif

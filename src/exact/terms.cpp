@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "decimal/decimal.h"
+#include "exact/exact.h"
 #include "platform/bits.h"
 
 // The kind IEEE addition gives a sum holding these non-finite segments.

@@ -10,7 +10,4 @@ void quorv2str_function(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs
 // q = str2quorv(s, mant_length, elem_count).
 void str2quorv_function(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]);
 
-// The error of a conversion that ran out of memory, in MATLAB's words.
-static const char out_of_memory_message[] = "Out of memory. Type HELP MEMORY for your options.";
-
 #endif

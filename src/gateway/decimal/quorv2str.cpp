@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "decimal/decimal.h"
-#include "gateway/decimal_gateway.h"
-#include "gateway/decimal_settings.h"
+#include "gateway/decimal/decimal_gateway.h"
+#include "gateway/decimal/decimal_settings.h"
 #include "gateway/shared/arguments.h"
 #include "gateway/shared/limits.h"
 

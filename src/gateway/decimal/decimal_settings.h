@@ -11,9 +11,6 @@
 // MOST" and the note after it, worked out only for a refusal.
 bool read_count(const mxArray *input, const char *name, int most, const char *note, int *value);
 
-// A non-empty full real double vector (1-by-n or n-by-1).
-bool read_vector(const mxArray *input, const char *message, const double **data, size_t *n);
-
 // The Quorvin numbers of a full real double array of two dimensions: a
 // non-empty vector (1-by-n or n-by-1) is one number of n segments; an
 // M-by-n matrix, M != 1 and n > 1, holds one number a row (many is set),

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "decimal/decimal.h"
+#include "exact/exact.h"
 
 namespace mp = boost::multiprecision;
 

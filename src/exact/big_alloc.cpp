@@ -2,7 +2,7 @@
 #include <cstdlib>
 #include <new>
 
-#include "decimal/bignum.h"
+#include "exact/bignum.h"
 
 void *big_alloc(std::size_t size) {
   void *block = std::malloc(size ? size : 1);

@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "arith/pow2.h"
-#include "decimal/decimal.h"
+#include "exact/exact.h"
 
 namespace mp = boost::multiprecision;
 

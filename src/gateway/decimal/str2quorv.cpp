@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "decimal/decimal.h"
-#include "gateway/decimal_gateway.h"
-#include "gateway/decimal_settings.h"
+#include "gateway/decimal/decimal_gateway.h"
+#include "gateway/decimal/decimal_settings.h"
 #include "gateway/shared/arguments.h"
 
 static const char usage[] = "Usage: q = str2quorv(s, mant_length, elem_count)";
@@ -144,8 +144,8 @@ void str2quorv_function(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs
   // The longest number that mant_length allows.
   char note[48];
   snprintf(note, sizeof note, " (mant_length*elem_count at most %d)",
-           static_cast<int>(max_text_bits));
-  if (!read_count(prhs[2], "elem_count", max_text_bits / mant_length, note, &elem_count)) return;
+           static_cast<int>(max_number_bits));
+  if (!read_count(prhs[2], "elem_count", max_number_bits / mant_length, note, &elem_count)) return;
   if (many) return convert_texts(plhs, prhs[0], mant_length, elem_count);
   char *text = mxArrayToString(prhs[0]);
   decimal_text number;
