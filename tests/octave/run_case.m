@@ -58,18 +58,20 @@ function run_case(k, inputs_file, out_dir, name)
   end
 end
 
-% The names the runner shows the outputs under.
+% The names the runner shows the outputs under: the first from the
+% function's row of src/functions.txt.
 function names = output_names(name, k)
-  first = struct("quorvsum", "r", "quorv2str", "s", "str2quorv", "q", "quorvcmp", "C");
   if k == 0
     names = {"ans"};
-  elseif isfield(first, name)
-    names = {first.(name)};
-  else
-    names = {"R"};
+    return;
   end
-  names = [names, {"n"}, arrayfun(@(j) sprintf("out%d", j), 3:max(k, 3), "UniformOutput", false)];
-  names = names(1:max(k, 1));
+  table = fullfile(fileparts(mfilename("fullpath")), "..", "..", "src", "functions.txt");
+  rows = regexp(fileread(table), ['^' name ' *\| *[^|]*\| *([^ |]+)'], "tokens", "lineanchors");
+  if isempty(rows)
+    error("run_case: %s is no function of src/functions.txt", name);
+  end
+  names = [rows{1}, {"n"}, arrayfun(@(j) sprintf("out%d", j), 3:max(k, 3), "UniformOutput", false)];
+  names = names(1:k);
 end
 
 % What Octave prints for `name = value` of each output in turn.
