@@ -21,7 +21,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 flags=(-std=c++17 -O2 -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion -Werror)
 
-${CXX:-g++} "${flags[@]}" -I"$root/host" "$here/format_check.cpp" "$root/host/glibc_format.cpp" \
+${CXX:-g++} "${flags[@]}" -I"$root/host/runtime" "$here/format_check.cpp" "$root/host/runtime/glibc_format.cpp" \
   -o "$work/format_check" || exit 1
 ${CXX:-g++} "${flags[@]}" "$here/math_check.cpp" -o "$work/math_check" || exit 1
 bits=(-I"$root/tests/platform" -I"$root/src")
