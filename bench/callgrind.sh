@@ -9,6 +9,9 @@
 #
 # Needs a build by scripts/bench (QUORVSUM_BUILD_DIR as there) and valgrind.
 set -euo pipefail
+# shellcheck source=scripts/usage.sh
+. "$(dirname "$0")/../scripts/usage.sh"
+usage_options "$0" -- "$@"
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=${QUORVSUM_BUILD_DIR:-$root/out}/bench
 work=$(mktemp -d)
@@ -74,7 +77,7 @@ for what in "${@:-arith trace octave}"; do
       arith) bench_profile arith '^arith_overlap/5$' 'bench::add_once(void*)' ;;
       trace) bench_profile trace '^traced_call/4$' 'mexFunction' 'mexPrintf' ;;
       octave) octave_profile ;;
-      *) echo "usage: bench/callgrind.sh [arith|trace|octave]..." >&2; exit 2 ;;
+      *) refuse_usage "$0" "unknown part '$w'" ;;
     esac
   done
 done

@@ -13,6 +13,9 @@
 # Each call runs on one core, the word sizes one after the other; the
 # extreme-size calls of the two run side by side.
 set -euo pipefail
+# shellcheck source=scripts/usage.sh
+. "$(dirname "$0")/../scripts/usage.sh"
+usage_options "$0" --no-quorvsum -- "$@"
 cd "$(dirname "$0")/.."
 with_quorvsum=1
 [ "${1:-}" != --no-quorvsum ] || with_quorvsum=0

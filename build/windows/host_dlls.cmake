@@ -5,10 +5,10 @@
 # which list both name generations; the linker takes from them only what a
 # plug-in calls.
 #
-# The host itself: the whole host is one DLL, libquorvhost.dll (host/), as
-# on Linux, since the mx and mex calls share one call state. libmx.dll and
-# libmex.dll hold no code: each exports the names of its .def file as
-# forwarders into libquorvhost.dll. A plug-in thus finds every name in the
+# The host itself: the whole host is one DLL, libquorvhost.dll
+# (host/runtime), as on Linux, since the mx and mex calls share one call
+# state. libmx.dll and libmex.dll hold no code: each exports the names of
+# its .def file as forwarders into libquorvhost.dll. A plug-in thus finds every name in the
 # DLL MATLAB has it in, and a name imported from the wrong one fails to load.
 set(quorvsum_implib_dir ${CMAKE_BINARY_DIR}/implib)
 file(MAKE_DIRECTORY ${quorvsum_implib_dir})

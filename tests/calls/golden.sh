@@ -7,6 +7,9 @@
 #   golden.sh RUNNER VARIANT            check
 #   golden.sh RUNNER VARIANT --update   rewrite the golden files
 set -uo pipefail
+# shellcheck source=scripts/usage.sh
+. "$(dirname "$0")/../../scripts/usage.sh"
+usage_options "$0" --update -- "$@"
 runner=$1 variant=$2 mode=${3:-check}
 here=$(cd "$(dirname "$0")" && pwd)
 golden=$here/golden

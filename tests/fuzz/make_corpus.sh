@@ -21,6 +21,9 @@
 # The seeds are ordinary calls at every trace level, the special values,
 # and a few refused calls; the fuzzer grows the rest from them.
 set -euo pipefail
+# shellcheck source=scripts/usage.sh
+. "$(dirname "$0")/../../scripts/usage.sh"
+usage_options "$0" -- "$@"
 cd "$(dirname "$0")"
 mkdir -p corpus
 

@@ -18,6 +18,9 @@
 #
 #   run_fuzz.sh FUZZ_DIR SECONDS [VARIANT... | decimal | ops]
 set -uo pipefail
+# shellcheck source=scripts/usage.sh
+. "$(dirname "$0")/../../scripts/usage.sh"
+usage_options "$0" -- "$@"
 fuzz_dir=$1 seconds=$2
 shift 2
 variants=("$@")

@@ -3,6 +3,9 @@
 # exactly the calls of its function in its build (tests/data/link_names.txt).
 #   link_names.sh PLUGIN VARIANT [FUNCTION]      (FUNCTION: quorvsum)
 set -euo pipefail
+# shellcheck source=scripts/usage.sh
+. "$(dirname "$0")/../../scripts/usage.sh"
+usage_options "$0" -- "$@"
 plugin=$1 variant=$2 function=${3:-quorvsum}
 table=$(dirname "$0")/../data/link_names.txt
 row=$(grep -E "^$function[[:space:]]*\|[[:space:]]*$variant[[:space:]]*\|" "$table") ||

@@ -5,6 +5,9 @@
 #
 #   tests/host/main_command.sh        (builds into $QUORVSUM_RUN_DIR, default out/run)
 set -uo pipefail
+# shellcheck source=scripts/usage.sh
+. "$(dirname "$0")/../../scripts/usage.sh"
+usage_options "$0" -- "$@"
 cd "$(dirname "$0")/../.."
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

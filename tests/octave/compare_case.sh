@@ -14,6 +14,9 @@
 # calls F (quorv2str, str2quorv; default quorvsum) on both sides; a char
 # output is compared by its UTF-16 code units, as the runner writes them.
 set -euo pipefail
+# shellcheck source=scripts/usage.sh
+. "$(dirname "$0")/../../scripts/usage.sh"
+usage_options "$0" --function -- "$@"
 
 function=quorvsum
 if [ "${1:-}" = --function ]; then

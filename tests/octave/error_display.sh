@@ -7,6 +7,9 @@
 #
 #   error_display.sh MEX_DIR
 set -euo pipefail
+# shellcheck source=scripts/usage.sh
+. "$(dirname "$0")/../../scripts/usage.sh"
+usage_options "$0" -- "$@"
 mex_dir=$1
 octave=${OCTAVE_CLI:-octave-cli}
 failures=0

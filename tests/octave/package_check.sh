@@ -9,6 +9,9 @@
 #
 #   package_check.sh TARBALL RUNNER [CASES]
 set -uo pipefail
+# shellcheck source=scripts/usage.sh
+. "$(dirname "$0")/../../scripts/usage.sh"
+usage_options "$0" -- "$@"
 tarball=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 runner=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
 here=$(cd "$(dirname "$0")" && pwd)

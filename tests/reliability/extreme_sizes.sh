@@ -17,6 +17,9 @@
 # characters for hours; there they run with --memory-limit 3 GiB, as in a
 # host with less memory, and must end with its out-of-memory error too.
 set -uo pipefail
+# shellcheck source=scripts/usage.sh
+. "$(dirname "$0")/../../scripts/usage.sh"
+usage_options "$0" -- "$@"
 build=$1 variant=${2:-mexw32}
 [ -d "$build/plugins/$variant" ] || [ ! -d "$build/i386/plugins/$variant" ] || build=$build/i386
 runner=$build/bin/quorvsum-run driver=$build/bin/quorvsum-extreme

@@ -12,6 +12,9 @@
 # The runner hands the 32-bit variants to the i386 build's runner, which
 # valgrind follows (--trace-children): their calls are checked as i386 code.
 set -uo pipefail
+# shellcheck source=scripts/usage.sh
+. "$(dirname "$0")/../../scripts/usage.sh"
+usage_options "$0" -- "$@"
 build=$1
 shift
 variants=("$@")

@@ -161,6 +161,7 @@ def main(dirs):
 
 
 if __name__ == "__main__":
+    expectations.usage_options(__doc__, sys.argv[1:])
     if len(sys.argv) < 2:
         sys.exit(__doc__)
     sys.exit(main(sys.argv[1:]))

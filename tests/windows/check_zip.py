@@ -72,6 +72,7 @@ def main(zip_path, out):
 
 
 if __name__ == "__main__":
+    expectations.usage_options(__doc__, sys.argv[1:])
     if len(sys.argv) != 3:
         sys.exit(__doc__)
     sys.exit(main(sys.argv[1], sys.argv[2]))

@@ -15,6 +15,9 @@
 # happened and counted in the summary ("Wine launch retries: N"), and added
 # to the file QUORVSUM_WINE_RETRIES names, if any, for a total over checks.
 set -uo pipefail
+# shellcheck source=scripts/usage.sh
+. "$(dirname "$0")/../../scripts/usage.sh"
+usage_options "$0" --function -- "$@"
 function_args=()
 if [ "${1:-}" = --function ]; then
   function_args=(--function "$2")

@@ -3,10 +3,24 @@ for every function of tests/data/link_names.txt, with that function's
 imports there."""
 import os
 import re
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 TABLE = os.path.join(HERE, "deliverables.txt")
 LINK_NAMES = os.path.join(HERE, "..", "data", "link_names.txt")
+
+
+def usage_options(usage, args):
+    """The scripts' options: -h or --help prints their usage (their
+    docstring) and exits 0; any other argument beginning with "-" prints it
+    on stderr and exits 2."""
+    for arg in args:
+        if arg in ("-h", "--help"):
+            print(usage.strip())
+            sys.exit(0)
+        if arg.startswith("-"):
+            sys.stderr.write("unknown option '%s'\n%s\n" % (arg, usage.strip()))
+            sys.exit(2)
 
 
 def _rows(path):

@@ -9,6 +9,9 @@
 # Launches that Wine failed and wine-run made again are counted as
 # compare_calls.sh counts them.
 set -uo pipefail
+# shellcheck source=scripts/usage.sh
+. "$(dirname "$0")/../../scripts/usage.sh"
+usage_options "$0" -- "$@"
 runner=$1
 shift
 work=$(mktemp -d)

@@ -15,13 +15,16 @@
 # made again, up to 3 more times, and each retry is shown and counted as
 # compare_calls.sh counts them.
 set -uo pipefail
+# shellcheck source=scripts/usage.sh
+. "$(dirname "$0")/../../scripts/usage.sh"
+usage_options "$0" -- "$@"
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 flags=(-std=c++17 -O2 -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion -Werror)
 
-${CXX:-g++} "${flags[@]}" -I"$root/host" "$here/format_check.cpp" "$root/host/glibc_format.cpp" \
+${CXX:-g++} "${flags[@]}" -I"$root/host/runtime" "$here/format_check.cpp" "$root/host/runtime/glibc_format.cpp" \
   -o "$work/format_check" || exit 1
 ${CXX:-g++} "${flags[@]}" "$here/math_check.cpp" -o "$work/math_check" || exit 1
 bits=(-I"$root/tests/platform" -I"$root/src")

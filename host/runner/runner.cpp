@@ -138,7 +138,8 @@ std::string function_of(const std::string &text) {
 }
 
 std::string variant_of(const std::string &text) {
-  if (tools::variant_file(text).empty()) throw usage_error("unknown variant '" + text + "'");
+  if (tools::variant_file(text).empty())
+    throw usage_error("--variant takes one of " QV_VARIANT_LIST ", not '" + text + "'");
   return text;
 }
 
