@@ -12,6 +12,10 @@
 #include "exact/exact.h"
 #include "gateway/shared/limits.h"
 
+// log10(2), the double nearest it: the decimal digits of a number of b
+// bits are about b * log10_2.
+constexpr double log10_2 = 0.30102999566398120;
+
 // The texts, NUL-ended, into text, which has room bytes: at least what
 // exact_text_room and rounded_text_room give. exact_text ends too_long
 // when the exact form is longer than max_text, with *length a lower bound

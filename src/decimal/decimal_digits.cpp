@@ -12,17 +12,18 @@ void write_chunk(std::uint64_t c, char *out, int count) {
   for (int i = count; i-- > 0; c /= 10) out[i] = static_cast<char>('0' + c % 10);
 }
 
-// Numbers of up to this many digits are written 19 digits at a time.
-static const std::size_t base_digits = 19 * 64;
+// Numbers of up to this many digits are written 19 digits at a time,
+// with no split.
+static const std::size_t direct_write_digits = 19 * 64;
 
 // The width digits of x < 10^width, zero-padded, written to out; width at
-// most base_digits * 2^(level + 1), split at a power in tens.
+// most direct_write_digits * 2^(level + 1), split at a power in tens.
 static void write_digits(const big_int &x, char *out, std::size_t width, const divisor *tens,
                          int level) {
   big_int q, r;
-  while (level >= 0 && width <= base_digits << level) level--;
+  while (level >= 0 && width <= direct_write_digits << level) level--;
   if (level >= 0) {
-    const std::size_t low = base_digits << level;
+    const std::size_t low = direct_write_digits << level;
     divide(x, tens[level], &q, &r);
     write_digits(q, out, width - low, tens, level - 1);
     write_digits(r, out + (width - low), low, tens, level - 1);
@@ -43,11 +44,11 @@ static void write_digits(const big_int &x, char *out, std::size_t width, const d
 
 void decimal_digits(const big_int &x, big_vector<char> *digits) {
   // At least as many digits as x has.
-  const std::size_t width = static_cast<std::size_t>(static_cast<double>(bit_length(x)) * 0.30103) + 2;
+  const std::size_t width = static_cast<std::size_t>(static_cast<double>(bit_length(x)) * log10_2) + 2;
   digits->resize(width);
   char *text = digits->data();
   big_vector<big_int> powers;
-  ten_powers(static_cast<std::int64_t>(base_digits), static_cast<std::int64_t>(width), &powers);
+  ten_powers(static_cast<std::int64_t>(direct_write_digits), static_cast<std::int64_t>(width), &powers);
   // Every division at one level is by the same power, whose quotients are
   // no longer than itself.
   big_vector<divisor> tens(powers.size());

@@ -134,16 +134,12 @@ std::size_t exact_text_room(const term *terms, std::size_t count) {
   std::int64_t lowest = 0;
   for (std::size_t i = 0; i < count; i++) lowest = std::min(lowest, terms[i].p);
   const std::int64_t bits = term_top(terms[0]) + ceil_log2(count);
-  const double integer = bits > 0 ? static_cast<double>(bits) * 0.30103 + 2 : 1;
+  const double integer = bits > 0 ? static_cast<double>(bits) * log10_2 + 2 : 1;
   const double room = 3 + integer - static_cast<double>(lowest);  // sign, point, NUL
   return room > static_cast<double>(max_text) + 1.0 ? static_cast<std::size_t>(max_text) + 1 : static_cast<std::size_t>(room);
 }
 
 conversion exact_text(const term *terms, std::size_t count, char *text, std::size_t room,
                       long long *length) {
-  try {
-    return write_text(terms, count, text, room, length);
-  } catch (const std::bad_alloc &) {
-    return out_of_memory;
-  }
+  return guarded([&] { return write_text(terms, count, text, room, length); });
 }

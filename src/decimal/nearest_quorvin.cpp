@@ -21,18 +21,19 @@ char raw_digit(const decimal_text &t, std::size_t j) {
 
 char digit_at(const digit_run &run, std::size_t j) { return raw_digit(*run.text, run.first + j); }
 
-// Digits of a run read one 19-digit chunk at a time, below which halving
-// does not pay.
-const std::size_t base_digits = 19 * 16;
+// Runs of up to this many digits are read one 19-digit chunk at a time,
+// with no split: below it, halving does not pay.
+const std::size_t direct_read_digits = 19 * 16;
 
-// The integer the digits run[from, from + n) spell, n at most base_digits
-// * 2^(level + 1): the halves, split at a power in tens, join by one
-// multiplication, so long runs cost far less than digit by digit.
+// The integer the digits run[from, from + n) spell, n at most
+// direct_read_digits * 2^(level + 1): the halves, split at a power in
+// tens, join by one multiplication, so long runs cost far less than digit
+// by digit.
 void digits_value(const digit_run &run, std::size_t from, std::size_t n, const big_int *tens,
                   int level, big_int *out) {
-  while (level >= 0 && n <= base_digits << level) level--;
+  while (level >= 0 && n <= direct_read_digits << level) level--;
   if (level >= 0) {
-    const std::size_t low = base_digits << level;
+    const std::size_t low = direct_read_digits << level;
     big_int high;
     digits_value(run, from, n - low, tens, level - 1, &high);
     digits_value(run, from + n - low, low, tens, level - 1, out);
@@ -54,7 +55,7 @@ void digits_value(const digit_run &run, std::size_t from, std::size_t n, const b
 // The integer the first n digits of the run spell.
 void run_value(const digit_run &run, std::size_t n, big_int *out) {
   big_vector<big_int> tens;
-  ten_powers(base_digits, static_cast<std::int64_t>(n), &tens);
+  ten_powers(direct_read_digits, static_cast<std::int64_t>(n), &tens);
   digits_value(run, 0, n, tens.data(), static_cast<int>(tens.size()) - 1, out);
 }
 
@@ -95,7 +96,7 @@ void round_text(const decimal_text &text, int mant_length, int elem_count, doubl
   const std::int64_t count = static_cast<std::int64_t>(run.count);
   if (k + count - 1 >= 309) return fill(out, elem_count, sign * inf);  // >= 2^1026
   // Below half the finest grid, 2^(L - 1074 - ln), everything rounds to 0.
-  if (static_cast<double>(k + count) < static_cast<double>(L - 1075 - ln) * 0.30103 - 2)
+  if (static_cast<double>(k + count) < static_cast<double>(L - 1075 - ln) * log10_2 - 2)
     return fill(out, elem_count, 0.0);
 
   // No rounding boundary has more significant digits than this, so the
@@ -119,10 +120,8 @@ void round_text(const decimal_text &text, int mant_length, int elem_count, doubl
 
 conversion nearest_quorvin(const decimal_text &text, int mant_length, int elem_count,
                            double *out) {
-  try {
+  return guarded([&] {
     round_text(text, mant_length, elem_count, out);
     return converted;
-  } catch (const std::bad_alloc &) {
-    return out_of_memory;
-  }
+  });
 }

@@ -18,7 +18,7 @@ static bool take_word(const char *text, std::size_t *i, std::size_t end, const c
   return true;
 }
 
-// The digits at text[*i, end): where they start and how many.
+// How many digits text[*i, end) starts with; moves past them.
 static std::size_t take_digits(const char *text, std::size_t *i, std::size_t end) {
   const std::size_t from = *i;
   while (*i < end && is_digit(text[*i])) (*i)++;

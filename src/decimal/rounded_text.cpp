@@ -1,20 +1,20 @@
 // The value rounded to d significant digits, ties to even, as C's %.*e
 // prints it. Only the leading terms are summed, in a window of bits that
-// widens until the rest of the terms can no longer change the digits, so
-// the work follows d, not the length of the vector.
+// widens until the rest of the terms can no longer change the digits
+// (exact/leading_window.h), so the work follows d, not the length of the
+// vector.
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <utility>
 
 #include "decimal/decimal.h"
+#include "exact/leading_window.h"
 
 namespace mp = boost::multiprecision;
 
 namespace {
 
-// What a rounding needs besides its input: d, 10^(d-1), 10^d, and the
-// bits kept of a power of five too large to form exactly.
 // A power of five or a bound on one (f * 2^shift), kept for the next
 // rounding that needs it: a window's roundings all ask for the same few.
 struct five_bound_value {
@@ -24,6 +24,9 @@ struct five_bound_value {
   std::int64_t shift;
 };
 
+// What a rounding needs besides its input: d, 10^(d-1) and 10^d, the bits
+// kept of a power of five too large to form exactly (the window's width
+// and 64 more), and the last few powers and bounds made.
 struct setting {
   int digits;
   big_int low, high;
@@ -128,7 +131,7 @@ void scale(const big_int &x, std::int64_t xb, std::int64_t s, int bound, const s
 // value's own at most.
 std::int64_t exponent_guess(const big_int &x, std::int64_t xb) {
   const std::int64_t top = bit_length(x) + xb;  // x * 2^xb >= 2^(top - 1)
-  return static_cast<std::int64_t>(std::floor(static_cast<double>(top - 1) * 0.30102999566398120));
+  return static_cast<std::int64_t>(std::floor(static_cast<double>(top - 1) * log10_2));
 }
 
 // x * 2^xb (x > 0) just above it (dir +1), just below (-1) or at it (0),
@@ -227,40 +230,21 @@ void write_text(const term *terms, std::size_t count, int digits, char *text) {
   st.low = power_of_ten(digits - 1);
   st.high = st.low * 10;
   const std::int64_t first_window = static_cast<std::int64_t>(digits) * 3322 / 1000 + 192;
-  std::int64_t window = first_window;
-  std::size_t start = 0;
-  big_int a;
-  std::int64_t b;
   rounded out;
   bool negative = false;
-  for (;;) {
-    if (start == count) {
-      big_vector<char> zeros(static_cast<std::size_t>(digits), '0');
-      return format(false, zeros.data(), zeros.size(), 0, text);
-    }
-    st.precision = window + 64;
-    const std::int64_t floor_bit = term_top(terms[start]) - window;
-    std::size_t k = start;
-    while (k < count && term_top(terms[k]) >= floor_bit) k++;
-    exact_sum(terms, start, k, &a, &b);
-    if (a.is_zero()) {  // these terms cancel: the value is the rest's
-      start = k;
-      window = first_window;
-      continue;
-    }
-    negative = a < 0;
-    a = abs(a);
-    if (k == count) {
-      if (round_point(a, b, 0, st, &out)) break;
-    } else {
-      // The rest is below 2^t; a bound no finer than the window's floor
-      // keeps the ends of the interval within the window's width of s.
-      const std::int64_t t = term_top(terms[k]) + ceil_log2(count - k);
-      const std::int64_t r = t > floor_bit - 2 ? t : floor_bit - 2;
-      if (bit_length(a) + b - 1 > r && round_window(a, b, r, terms, k, count, negative, st, &out))
-        break;
-    }
-    window = window < (static_cast<std::int64_t>(1) << 62) ? window * 2 : window;
+  const auto settle = [&](const window_sum &w) {
+    st.precision = w.window + 64;
+    negative = w.negative;
+    if (w.rest == count) return round_point(w.a, w.b, 0, st, &out);
+    // A bound on the rest no finer than the window's floor keeps the ends
+    // of the interval within the window's width of s.
+    const std::int64_t r = w.rest_top > w.floor_bit - 2 ? w.rest_top : w.floor_bit - 2;
+    return bit_length(w.a) + w.b - 1 > r &&
+           round_window(w.a, w.b, r, terms, w.rest, count, w.negative, st, &out);
+  };
+  if (!widen_window(terms, count, first_window, settle)) {
+    big_vector<char> zeros(static_cast<std::size_t>(digits), '0');
+    return format(false, zeros.data(), zeros.size(), 0, text);
   }
   big_vector<char> d;
   decimal_digits(out.r, &d);
@@ -275,10 +259,8 @@ std::size_t rounded_text_room(int digits) {
 }
 
 conversion rounded_text(const term *terms, std::size_t count, int digits, char *text) {
-  try {
+  return guarded([&] {
     write_text(terms, count, digits, text);
     return converted;
-  } catch (const std::bad_alloc &) {
-    return out_of_memory;
-  }
+  });
 }

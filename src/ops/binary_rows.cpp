@@ -60,7 +60,7 @@ void binary_row(binary_op op, const row_terms &a, const row_terms &b, binary_roo
 }  // namespace
 
 conversion binary_rows(binary_op op, const operand &a, const operand &b, const result_rows &r) {
-  try {
+  return guarded([&] {
     binary_room room;
     make_room(a, &room.a);
     make_room(b, &room.b);
@@ -68,7 +68,5 @@ conversion binary_rows(binary_op op, const operand &a, const operand &b, const r
     for (std::size_t i = 0; i < r.rows; i++)
       binary_row(op, read_row(a, i, &room.a), read_row(b, i, &room.b), &room, r, i);
     return converted;
-  } catch (const std::bad_alloc &) {
-    return out_of_memory;
-  }
+  });
 }

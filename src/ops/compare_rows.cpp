@@ -20,7 +20,7 @@ double compare_row(const row_terms &a, const row_terms &b, term *merged) {
 }  // namespace
 
 conversion compare_rows(const operand &a, const operand &b, double *out, std::size_t rows) {
-  try {
+  return guarded([&] {
     row_room room_a, room_b;
     make_room(a, &room_a);
     make_room(b, &room_b);
@@ -28,7 +28,5 @@ conversion compare_rows(const operand &a, const operand &b, double *out, std::si
     for (std::size_t i = 0; i < rows; i++)
       out[i] = compare_row(read_row(a, i, &room_a), read_row(b, i, &room_b), merged.data());
     return converted;
-  } catch (const std::bad_alloc &) {
-    return out_of_memory;
-  }
+  });
 }

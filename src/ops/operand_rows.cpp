@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "ops/operand_rows.h"
+#include "ops/slot_sum.h"
 
 void make_room(const operand &x, row_room *room) {
   room->row.resize(x.cols);
@@ -40,42 +41,6 @@ void row_value(const row_terms &t, big_int *a, std::int64_t *base) {
   exact_sum(t.terms, 0, t.count, a, base);
 }
 
-namespace {
-
-// out = the value of the slots, their carries run.
-template <unsigned slots, unsigned bits>
-void fixed_of_slots(const std::int64_t *slot, fixed_int<bits> *out) {
-  std::uint32_t digit[slots];
-  std::int64_t carry = 0;
-  for (unsigned k = 0; k < slots; k++) {
-    const std::int64_t v = slot[k] + carry;
-    digit[k] = static_cast<std::uint32_t>(v);
-    carry = v >> 32;  // arithmetic: a borrow is -1
-  }
-  const bool negative = carry < 0;
-  if (negative) {  // two's complement to magnitude
-    std::uint32_t c = 1;
-    for (unsigned k = 0; k < slots; k++) {
-      digit[k] = ~digit[k] + c;
-      c = c && digit[k] == 0;
-    }
-  }
-  typedef boost::multiprecision::limb_type limb;
-  const unsigned per_limb = sizeof(limb) / sizeof(std::uint32_t);
-  const unsigned limbs = slots / per_limb;
-  out->backend().resize(limbs, limbs);
-  limb *l = out->backend().limbs();
-  for (unsigned k = 0; k < limbs; k++) {
-    limb v = 0;
-    for (unsigned j = 0; j < per_limb; j++) v |= static_cast<limb>(digit[k * per_limb + j]) << (32 * j);
-    l[k] = v;
-  }
-  out->backend().normalize();
-  if (negative) out->backend().negate();
-}
-
-}  // namespace
-
 template <unsigned bits>
 bool fixed_value(const term_list *lists, int n, fixed_int<bits> *a, std::int64_t *base) {
   // Fewer than 2^64 terms below 2^top sum to less than 2^(top + 64), and
@@ -91,14 +56,11 @@ bool fixed_value(const term_list *lists, int n, fixed_int<bits> *a, std::int64_t
   }
   if (total > (static_cast<std::size_t>(1) << 30) || top - bottom > fixed_reach(bits)) return false;
   std::int64_t slot[slots] = {};
-  for (int l = 0; l < n; l++) {
-    for (std::size_t k = 0; k < lists[l].count; k++) {
-      const term &t = lists[l].terms[k];
-      const bool minus = (t.m < 0) != lists[l].negate;
-      add_to_slots(slot, term_magnitude(t), static_cast<std::uint64_t>(t.p - bottom), minus);
-    }
-  }
-  fixed_of_slots<slots>(slot, a);
+  for (int l = 0; l < n; l++)
+    for (std::size_t k = 0; k < lists[l].count; k++)
+      add_term_to_slots(slot, lists[l].terms[k], bottom, lists[l].negate);
+  std::uint32_t digit[slots];
+  slots_value(slot, slots, digit, a);
   *base = bottom;
   return true;
 }

@@ -1,8 +1,8 @@
 // The nearest form of a sum of terms, from its leading terms alone: they
 // are summed in a window of bits below the top one, which widens until
 // the terms below it can no longer move the value across a point where
-// the rounding changes. Far-apart terms are thus never summed exactly, so
-// the work follows the precision, not the spread of the terms.
+// the rounding changes (exact/leading_window.h).
+#include "exact/leading_window.h"
 #include "ops/round_sum.h"
 #include "ops/special_values.h"
 
@@ -90,40 +90,23 @@ bool round_fixed_sum(const term_list *lists, int n, const result_rows &r, std::s
 
 void round_sum(const term *terms, std::size_t count, const result_rows &r, std::size_t i) {
   const std::int64_t ln = static_cast<std::int64_t>(r.mant_length) * r.elem_count;
-  const std::int64_t first_window = ln + 64;
-  std::int64_t window = first_window;
-  std::size_t start = 0;
-  big_int a;
-  std::int64_t b;
   const term_list all{terms, count, false};
   if (count > 0 && round_fixed_sum(&all, 1, r, i)) return;
   scaled v;
-  for (;;) {
-    if (start == count) return fill_row(0.0, r, i);
-    const std::int64_t floor_bit = term_top(terms[start]) - window;
-    std::size_t k = start;
-    while (k < count && term_top(terms[k]) >= floor_bit) k++;
-    exact_sum(terms, start, k, &a, &b);
-    if (a.is_zero()) {  // these terms cancel: the value is the rest's
-      start = k;
-      window = first_window;
-      continue;
-    }
-    const bool negative = a < 0;
-    a = abs(a);
-    if (k == count) {
-      v.x.swap(a);
-      v.z = b;
+  const auto settle_window = [&](window_sum &w) {
+    if (w.rest == count) {
+      v.x.swap(w.a);
+      v.z = w.b;
       v.sticky = false;
-      return nearest_form(v, negative, r.mant_length, r.elem_count, r.out + i, r.rows);
+    } else {
+      const auto sigma = [&] {
+        const int s = rest_sign(terms, w.rest, count);
+        return w.negative ? -s : s;
+      };
+      if (!settle(w.a, w.b, w.rest_top, r.mant_length, ln, sigma, &v)) return false;
     }
-    const std::int64_t t = term_top(terms[k]) + ceil_log2(count - k);
-    const auto sigma = [&] {
-      const int s = rest_sign(terms, k, count);
-      return negative ? -s : s;
-    };
-    if (settle(a, b, t, r.mant_length, ln, sigma, &v))
-      return nearest_form(v, negative, r.mant_length, r.elem_count, r.out + i, r.rows);
-    window = window < (static_cast<std::int64_t>(1) << 62) ? window * 2 : window;
-  }
+    nearest_form(v, w.negative, r.mant_length, r.elem_count, r.out + i, r.rows);
+    return true;
+  };
+  if (!widen_window(terms, count, ln + 64, settle_window)) fill_row(0.0, r, i);
 }

@@ -6,41 +6,12 @@
 #include <algorithm>
 
 #include "ops/operand_rows.h"
+#include "ops/slot_sum.h"
 #include "ops/special_values.h"
-
-namespace mp = boost::multiprecision;
 
 namespace {
 
 const std::size_t flush_every = static_cast<std::size_t>(1) << 29;
-
-// Runs the slots' carries into the last one, which stays signed.
-void run_carries(big_vector<std::int64_t> &slot) {
-  std::int64_t carry = 0;
-  for (std::size_t k = 0; k + 1 < slot.size(); k++) {
-    const std::int64_t v = slot[k] + carry;
-    slot[k] = v & 0xffffffff;
-    carry = v >> 32;  // arithmetic: a borrow is -1
-  }
-  slot.back() += carry;
-}
-
-// The slots' value (carries run) as a sign and magnitude.
-void slots_value(big_vector<std::int64_t> &slot, big_int *x) {
-  run_carries(slot);
-  const bool negative = slot.back() < 0;
-  big_vector<std::uint32_t> digit(slot.size());
-  // Two's complement to magnitude: the slots hold 32 bits each now, the
-  // last one a small signed rest.
-  std::uint32_t c = 1;
-  for (std::size_t k = 0; k < slot.size(); k++) {
-    const std::uint32_t d = static_cast<std::uint32_t>(slot[k]);
-    digit[k] = negative ? ~d + c : d;
-    if (negative) c = c && digit[k] == 0;
-  }
-  mp::import_bits(*x, digit.begin(), digit.end(), 32, false);
-  if (negative) *x = -*x;
-}
 
 // What the rows' non-finite segments make of the sum, NaN first.
 struct specials {
@@ -54,7 +25,7 @@ conversion total_rows(const operand &a, const result_rows &r) {
     fill_row(0.0, r, 0);
     return converted;
   }
-  try {
+  return guarded([&] {
     row_room room;
     make_room(a, &room);
     // Every term lies in [2^bottom, 2^1024): segment k is a double times
@@ -69,12 +40,10 @@ conversion total_rows(const operand &a, const result_rows &r) {
       s.nan = s.nan || t.kind == value_nan;
       s.plus_inf = s.plus_inf || t.kind == value_inf;
       s.minus_inf = s.minus_inf || t.kind == value_minus_inf;
-      for (std::size_t k = 0; k < t.count; k++)
-        add_to_slots(slot.data(), term_magnitude(t.terms[k]),
-                     static_cast<std::uint64_t>(t.terms[k].p - bottom), t.terms[k].m < 0);
+      for (std::size_t k = 0; k < t.count; k++) add_term_to_slots(slot.data(), t.terms[k], bottom, false);
       since_flush += t.count;
       if (since_flush >= flush_every) {
-        run_carries(slot);
+        run_carries(slot.data(), slot.size());
         since_flush = 0;
       }
     }
@@ -84,7 +53,8 @@ conversion total_rows(const operand &a, const result_rows &r) {
       fill_row(inf_value(s.plus_inf ? 1 : -1), r, 0);
     } else {
       scaled v;
-      slots_value(slot, &v.x);
+      big_vector<std::uint32_t> digit(slot.size());
+      slots_value(slot.data(), slot.size(), digit.data(), &v.x);
       v.z = bottom;
       const bool negative = v.x < 0;
       if (negative) v.x = -v.x;
@@ -92,7 +62,5 @@ conversion total_rows(const operand &a, const result_rows &r) {
       else nearest_form(v, negative, r.mant_length, r.elem_count, r.out, r.rows);
     }
     return converted;
-  } catch (const std::bad_alloc &) {
-    return out_of_memory;
-  }
+  });
 }
