@@ -8,33 +8,20 @@
 #                           their own (build/cmake/toolchain-i386.cmake,
 #                           build/cmake/i386.cmake), as they ship
 #   quorvsum_variant(NAME FIELD OUT)  one field of a row
+include(${CMAKE_CURRENT_LIST_DIR}/cmake/table.cmake)
 set(QUORVSUM_VARIANT_TABLE ${CMAKE_CURRENT_LIST_DIR}/variants.txt)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${QUORVSUM_VARIANT_TABLE})
-set(quorvsum_variant_fields host bits text export resource file switches)
-
-set(QUORVSUM_ALL_VARIANTS "")
+quorvsum_read_table(${QUORVSUM_VARIANT_TABLE} QUORVSUM_VARIANT host bits text export resource file switches)
+set(QUORVSUM_ALL_VARIANTS ${QUORVSUM_VARIANT_NAMES})
 set(QUORVSUM_VARIANTS "")
-file(STRINGS ${QUORVSUM_VARIANT_TABLE} quorvsum_rows REGEX "^[a-z]")
-foreach(row IN LISTS quorvsum_rows)
-  string(REPLACE "|" ";" cells "${row}")
-  list(POP_FRONT cells name)
-  string(STRIP "${name}" name)
-  foreach(field IN LISTS quorvsum_variant_fields)
-    list(POP_FRONT cells value)
-    string(STRIP "${value}" value)
-    set(QUORVSUM_VARIANT_${name}_${field} "${value}")
-  endforeach()
-  list(APPEND QUORVSUM_ALL_VARIANTS ${name})
+foreach(name IN LISTS QUORVSUM_ALL_VARIANTS)
   if(QUORVSUM_VARIANT_${name}_host STREQUAL "plugin")
     list(APPEND QUORVSUM_VARIANTS ${name})
   endif()
 endforeach()
 
 function(quorvsum_variant variant field out)
-  if(NOT variant IN_LIST QUORVSUM_ALL_VARIANTS)
-    message(FATAL_ERROR "unknown quorvsum variant '${variant}'")
-  endif()
-  set(${out} "${QUORVSUM_VARIANT_${variant}_${field}}" PARENT_SCOPE)
+  quorvsum_table_cell(QUORVSUM_VARIANT variant ${variant} ${field} cell)
+  set(${out} "${cell}" PARENT_SCOPE)
 endfunction()
 
 # The variant's switches as a list of NAME=VALUE definitions.
