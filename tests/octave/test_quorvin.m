@@ -3,7 +3,8 @@
 % failure ends Octave with an error.
 1;
 
-[passed, total] = test ("quorvin", "quiet", stdout);
+file = fullfile(fileparts(which("quorvsum")), "@quorvin", "quorvin.m");
+[passed, total] = test (file, "quiet", stdout);
 if (total == 0 || passed != total)
   error ("test_quorvin: %d of %d quorvin tests passed", passed, total);
 end
