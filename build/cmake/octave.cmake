@@ -4,8 +4,9 @@
 # made by mkoctfile --mex from that function's sources with the "octave"
 # switches, and beside them the package's .m files (package/inst): the
 # help text <function>.m of each (Octave takes a function's help from the
-# .m file next to its .mex) and the number type quorvin (@quorvin, plain .m
-# code on them). The target quorvsum_octave builds them all.
+# .m file next to its .mex), the arithmetic's shared page quorvarith.m and
+# the number type quorvin (@quorvin, plain .m code on them). The target
+# quorvsum_octave builds them all.
 #
 # Included from the top-level CMakeLists.txt after src/, whose sources it
 # compiles, and before tests/, whose Octave tests look for quorvsum_octave.
