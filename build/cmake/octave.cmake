@@ -1,9 +1,10 @@
 # The plug-ins for GNU Octave: octave/<function>.mex in the build folder
 # for each function of src/functions.txt, made by mkoctfile --mex from the
 # function's entry and its layers, compiled once with the "octave"
-# switches, and the help text <function>.m beside each (Octave takes a
-# function's help from the .m file next to its .mex), and the number type
-# quorvin (src/type/quorvin.m, plain .m code on them). The target
+# switches, and beside them the package's .m files (package/inst): the
+# help text <function>.m of each (Octave takes a function's help from the
+# .m file next to its .mex), the arithmetic's shared page quorvarith.m and
+# the number type quorvin (@quorvin, plain .m code on them). The target
 # quorvsum_octave builds them all.
 #
 # Included from the top-level CMakeLists.txt after src/, whose functions it
@@ -110,11 +111,13 @@ foreach(fn IN LISTS QUORVSUM_FUNCTIONS)
     COMMENT "Linking the Octave plug-in octave/${fn}.mex"
     VERBATIM)
   list(APPEND quorvsum_octave_files ${mex})
-
-  # The help text, with the version of VERSION in it.
-  configure_file(${CMAKE_SOURCE_DIR}/src/gateway/${fn}.m ${QUORVSUM_OCTAVE_DIR}/${fn}.m @ONLY)
 endforeach()
-configure_file(${CMAKE_SOURCE_DIR}/src/type/quorvin.m ${QUORVSUM_OCTAVE_DIR}/quorvin.m @ONLY)
+# The help texts and the type, with the version of VERSION in them.
+file(GLOB_RECURSE quorvsum_octave_m_files CONFIGURE_DEPENDS
+     RELATIVE ${CMAKE_SOURCE_DIR}/package/inst ${CMAKE_SOURCE_DIR}/package/inst/*)
+foreach(file IN LISTS quorvsum_octave_m_files)
+  configure_file(${CMAKE_SOURCE_DIR}/package/inst/${file} ${QUORVSUM_OCTAVE_DIR}/${file} @ONLY)
+endforeach()
 
 add_custom_target(quorvsum_octave ALL DEPENDS ${quorvsum_octave_files})
 list(JOIN QUORVSUM_FUNCTIONS ", " quorvsum_octave_names)

@@ -2,7 +2,8 @@ function calls = build_quorvsum(outdir, host)
 % BUILD_QUORVSUM  Builds the MEX file of every function of src/functions.txt
 % (quorvsum, quorv2str, str2quorv, the arithmetic functions, ...) with the
 % host's own mex command, each with its help text beside it, and puts the
-% number type quorvin (plain .m code on them, src/type/quorvin.m) with them.
+% number type quorvin (plain .m code on them, the folder @quorvin) with
+% them: the files of package/inst.
 %
 %   build_quorvsum          builds into the current folder
 %   build_quorvsum(OUTDIR)  builds into OUTDIR
@@ -93,12 +94,7 @@ function calls = build_quorvsum(outdir, host)
   for k = 1:numel(mex_calls)
     mex(mex_calls{k}{:});
   end
-  for k = 1:numel(names)
-    write_help(fullfile(src, 'gateway', [names{k} '.m']), fullfile(outdir, [names{k} '.m']), ...
-               fullfile(root, 'VERSION'));
-  end
-  write_help(fullfile(src, 'type', 'quorvin.m'), fullfile(outdir, 'quorvin.m'), ...
-             fullfile(root, 'VERSION'));
+  copy_inst(fullfile(root, 'package', 'inst'), outdir, strtrim(fileread(fullfile(root, 'VERSION'))));
 end
 
 % One mex call a source file of the layers, each compiled once into
@@ -250,20 +246,32 @@ function flags = boost_include()
   end
 end
 
-% The help text of a function (or the class file of the type), with the
-% version of VERSION in it; the source's own folder is left as it is.
-function write_help(from, to, version_file)
-  if strcmp(fileparts(from), fileparts(to))
+% The files of folder FROM (the help texts and the type's folder) in folder
+% TO, with the version in them; the source's own folder is left as it is.
+function copy_inst(from, to, version)
+  if strcmp(from, to)
     return;
   end
-  version = strtrim(fileread(version_file));
-  text = strrep(fileread(from), '@QUORVSUM_VERSION@', version);
-  fid = fopen(to, 'w');
-  if fid < 0
-    error('build_quorvsum:help', 'cannot write %s', to);
+  if ~exist(to, 'dir')
+    mkdir(to);
   end
-  fwrite(fid, text, 'char');
-  fclose(fid);
+  entries = dir(from);
+  for k = 1:numel(entries)
+    name = entries(k).name;
+    if entries(k).isdir
+      if ~strcmp(name, '.') && ~strcmp(name, '..')
+        copy_inst(fullfile(from, name), fullfile(to, name), version);
+      end
+      continue;
+    end
+    text = strrep(fileread(fullfile(from, name)), '@QUORVSUM_VERSION@', version);
+    fid = fopen(fullfile(to, name), 'w');
+    if fid < 0
+      error('build_quorvsum:help', 'cannot write %s', fullfile(to, name));
+    end
+    fwrite(fid, text, 'char');
+    fclose(fid);
+  end
 end
 
 % GCC's option for the variant's text encoding.

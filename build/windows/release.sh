@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Packs the Windows release OUT/quorvsum-<version>-windows.zip from the
 # builds in OUT/win32 and OUT/win64: each deliverable (every function of
-# every variant) in a folder of its variant's name, the
-# help texts src/gateway/<function>.m of the functions built and the number
-# type src/type/quorvin.m, one copy each for every folder (with the version
-# of VERSION in them), and WHICH-FILE.txt.
+# every variant) in a folder of its variant's name, the files of
+# package/inst (the help texts <function>.m and the number type's folder
+# @quorvin), one copy each for every folder (with the version of VERSION in
+# them), and WHICH-FILE.txt.
 #
 #   release.sh OUT
 set -euo pipefail
@@ -28,14 +28,12 @@ for dir in "$out"/win32/plugins/* "$out"/win64/plugins/*; do
   done
 done
 cp "$here/WHICH-FILE.txt" "$stage/"
-# One help text per function, whatever the folder: the stems of the files.
-for file in "$stage"/*/*; do
-  fn=$(basename "${file%.*}")
-  [ -e "$stage/$fn.m" ] ||
-    sed "s|@QUORVSUM_VERSION@|$version|" "$root/src/gateway/$fn.m" > "$stage/$fn.m"
+# The help texts and the number type are plain .m code on the functions:
+# the same for every build.
+(cd "$root/package/inst" && find . -type f) | while read -r file; do
+  mkdir -p "$stage/$(dirname "$file")"
+  sed "s|@QUORVSUM_VERSION@|$version|" "$root/package/inst/$file" > "$stage/$file"
 done
-# The number type is plain .m code on the functions: the same for every build.
-sed "s|@QUORVSUM_VERSION@|$version|" "$root/src/type/quorvin.m" > "$stage/quorvin.m"
 # Windows line ends for the note: it is read there, in Notepad too.
 sed -i 's/\r*$/\r/' "$stage/WHICH-FILE.txt"
 rm -f "$out"/quorvsum-*windows.zip

@@ -1,6 +1,7 @@
 % help of each function (quorvsum, quorv2str, str2quorv and the arithmetic
 % functions) reaches the text of the .m file beside its .mex file, while
-% the calls themselves still go to the .mex files.
+% the calls themselves still go to the .mex files; help quorvarith reaches
+% the page of the rules the arithmetic functions share.
 1;
 
 version = strtrim(fileread(fullfile(fileparts(mfilename("fullpath")), "..", "..", "VERSION")));
@@ -49,9 +50,8 @@ expected = {
   "quorvadd", {
     "QUORVADD  Correctly rounded sums of Quorvin numbers, one number a row."
     "R = quorvadd(A, B, mant_length, elem_count, 'column')"
-    "Below the normal range (E < L - 1074)"
-    "A is a column vector: pass one number as a row (A.'), or one-segment numbers with the option 'column'"
-    "A and B must have the same number of rows, or one of them a single row"
+    "errors every arithmetic function shares: help quorvarith."
+    "A must have at most 1048576 columns"
     ["quorvadd " version ", MIT License."]
   }
   "quorvsub", {
@@ -82,13 +82,23 @@ expected = {
     "Usage: C = quorvcmp(A, B, mant_length [, 'column'])"
     ["quorvcmp " version ", MIT License."]
   }
+  "quorvarith", {
+    "QUORVARITH  What the arithmetic functions share: rows, settings, rounding."
+    "nearest multiple of 2^(E-L*N), ties to even (E grows by one where"
+    "Below the normal range (E < L - 1074)"
+    "A is a column vector: pass one number as a row (A.'), or one-segment numbers with the option 'column'"
+    "A and B must have the same number of rows, or one of them a single row"
+    ["quorvarith " version ", MIT License."]
+  }
 };
+% The pages of no function of their own: the .m file is the help text.
+help_only = {"quorvarith"};
 
 failures = {};
 for k = 1:rows(expected)
   [name, lines] = expected{k, :};
   [~, ~, ext] = fileparts(which(name));
-  if !strcmp(ext, ".mex")
+  if !strcmp(ext, ".mex") && !any(strcmp(name, help_only))
     failures{end+1} = sprintf("%s resolves to '%s', not the .mex", name, which(name));
     continue;
   end

@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Checks the Windows release against what it must hold: the deliverables of
 tests/windows/deliverables.txt, every function in every variant, as built
-(byte for byte), the help text src/gateway/<function>.m of each function
-and the number type src/type/quorvin.m (one copy for every variant), each
-with the version of VERSION in it, and WHICH-FILE.txt with Windows line
-ends; nothing else. The ZIP's name carries the version.
+(byte for byte), the files of package/inst: the help text <function>.m of
+each function and the number type's folder @quorvin (one copy for every
+variant), each with the version of VERSION in it, and WHICH-FILE.txt with
+Windows line ends; nothing else. The ZIP's name carries the version.
 
     check_zip.py ZIP OUT      (OUT: the folder of the builds win32/, win64/)
 """
@@ -31,11 +31,13 @@ def wanted(out):
         files.setdefault(want["file"], None)  # not built: must be missing too
     with open(os.path.join(ROOT, "build", "windows", "WHICH-FILE.txt"), "rb") as f:
         files["WHICH-FILE.txt"] = f.read().replace(b"\r\n", b"\n").replace(b"\n", b"\r\n")
-    texts = [os.path.join("gateway", function + ".m") for function in expectations.functions()]
-    for text in texts + [os.path.join("type", "quorvin.m")]:
-        with open(os.path.join(ROOT, "src", text), "rb") as f:
-            files[os.path.basename(text)] = f.read().replace(b"@QUORVSUM_VERSION@",
-                                                             version().encode())
+    inst = os.path.join(ROOT, "package", "inst")
+    for folder, _, names in os.walk(inst):
+        for name in names:
+            path = os.path.join(folder, name)
+            with open(path, "rb") as f:
+                files[os.path.relpath(path, inst).replace(os.sep, "/")] = f.read().replace(
+                    b"@QUORVSUM_VERSION@", version().encode())
     return files
 
 

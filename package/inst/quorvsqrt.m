@@ -3,75 +3,37 @@
 %   R = quorvsqrt(A, mant_length, elem_count)
 %   R = quorvsqrt(A, mant_length, elem_count, 'column')
 %
-%   Each row of A holds one Quorvin number, segment 0 in column 1: row i
-%   has the value A(i,1) + A(i,2)*2^-L + A(i,3)*2^-2L + ..., L =
-%   mant_length, read exactly, in normal form or not (quorvsum's own
-%   results too). Row i of R is the exact square root of row i of A,
-%   rounded once to the nearest number of N segments, N = elem_count, in
-%   the normal form str2quorv returns: the root correctly rounded to L*N
-%   bits. Many roots are taken in one call, and nothing is printed.
+%   Row i of R is the exact square root of row i of A, rounded once to the
+%   nearest number of N segments, N = elem_count: the root correctly
+%   rounded to L*N bits, L = mant_length. Many roots are taken in one
+%   call.
+%   The rows, the settings, the rounding, special values, limits and the
+%   errors every arithmetic function shares: help quorvarith.
 %
 %   Inputs
-%     A            a full real double matrix, one number a row, of 1 to
-%                  floor(524288/L) columns (segments), as its exact values
-%                  are formed in full (L*columns at most 524288); M rows,
-%                  or none, which give none. A column vector of more than
-%                  one element is refused, as quorvsum reads any vector as
-%                  one number: pass one number as a row (A.'), or M
-%                  one-segment numbers with the option 'column'.
-%     mant_length  L, bits per segment of A and R: a whole number from 1 to
-%                  53.
-%     elem_count   N, the segments of each result: a whole number from 1 to
-%                  floor(524288/L), so that a result has at most 524288
-%                  bits (L*N).
+%     A            one number a row, of 1 to floor(524288/L) columns
+%                  (segments), as its exact values are formed in full
+%                  (L*columns at most 524288).
+%     mant_length  L, bits per segment of A and R, 1 to 53.
+%     elem_count   N, the segments of each result.
 %     'column'     (last, optional) reads a column vector A as M one-segment
 %                  numbers.
-%   mant_length and elem_count are the first element of a non-empty full
-%   real double array; a value that is not a whole number in range is an
-%   error.
 %
 %   Output
-%     R  an M-by-N double matrix, a root a row. With E the integer where
-%        2^(E-1) <= |v| < 2^E for the exact result v, |v| is rounded to the
-%        nearest multiple of 2^(E-L*N), ties to even (E grows by one where
-%        that reaches 2^E), and the L*N bits of the result are cut into N
-%        chunks of L bits: segment i is chunk i times 2^(E-L), with the
-%        sign of v. Segment 0 holds the leading L bits. A chunk of zeros
-%        gives +0, whatever the sign of v: zero is N zeros, all +0.
-%        Special values are as in IEEE arithmetic. A number with a NaN
-%        segment is NaN; one with infinite segments (and no NaN) is Inf or
-%        -Inf, or NaN where they have both signs. The root of a negative
-%        number or of -Inf is NaN, that of Inf is Inf, and that of zero
-%        is zero, whatever its sign. A NaN result is [NaN 0 ... 0], Inf
-%        [Inf 0 ... 0].
+%     R  an M-by-N double matrix, a root a row. The root of a negative
+%        number or of -Inf is NaN, that of Inf is Inf, and that of zero is
+%        zero, whatever its sign.
 %
 %   Limits
-%     A root is never beyond the double range. Below the normal range
-%     (E < L - 1074), which only the roots of numbers far below the
-%     smallest double reach, |v| is rounded to the nearest multiple of
-%     2^(L-1074-L*N) instead, ties to even, so that every segment stays
-%     exact, as str2quorv rounds there.
-%     The rows of a call are bounded by memory alone; a number of the
-%     largest sizes accepted takes well under a second.
+%     A root is never beyond the double range, and only the roots of
+%     numbers far below the smallest double fall below the normal range.
 %
 %   Errors (the messages; Octave shows each after "quorvsqrt: ", MATLAB
-%   after "Error using quorvsqrt")
+%   after "Error using quorvsqrt"), besides those of help quorvarith
 %     Not three inputs besides 'column', or more than one output:
 %       Usage: R = quorvsqrt(A, mant_length, elem_count [, 'column'])
-%     mant_length not a whole number in range:
-%       mant_length must be a whole number from 1 to 53
-%     elem_count not a whole number in range (MOST is floor(524288/L)):
-%       elem_count must be a whole number from 1 to MOST (mant_length*elem_count at most 524288)
-%     A sparse, complex, not double, or of more than two dimensions:
-%       A must be a full real double matrix, one number a row
-%     A a column vector of more than one element, without 'column':
-%       A is a column vector: pass one number as a row (A.'), or one-segment numbers with the option 'column'
-%     A of one row or more but no column:
-%       A must have at least one column
 %     A of more columns than floor(524288/L), MOST:
 %       A must have at most MOST columns at this mant_length (mant_length*columns at most 524288)
-%     Not enough memory:
-%       Out of memory. Type HELP MEMORY for your options.
 %   The inputs are checked in the order mant_length, elem_count, A.
 %
 %   Examples
@@ -81,8 +43,8 @@
 %     quorv2str(quorvsqrt(2, 22, 5), 22, 30)
 %                                      % 1.41421356237309504880168872421e+00
 %
-%   See also quorvmul, quorvdiv, quorvadd, quorvsub, quorvround, quorvcmp,
-%   str2quorv, quorv2str.
+%   See also quorvarith, quorvmul, quorvdiv, quorvadd, quorvsub, quorvround,
+%   quorvcmp, str2quorv, quorv2str.
 %
 %   quorvsqrt @QUORVSUM_VERSION@, MIT License.
 

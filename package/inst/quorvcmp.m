@@ -3,63 +3,37 @@
 %   C = quorvcmp(A, B, mant_length)
 %   C = quorvcmp(A, B, mant_length, 'column')
 %
-%   Each row of A and B holds one Quorvin number, segment 0 in column 1:
-%   row i has the value A(i,1) + A(i,2)*2^-L + A(i,3)*2^-2L + ...,
-%   L = mant_length, read exactly, in normal form or not (quorvsum's own
-%   results too). C(i) is the sign of the exact difference of row i of A
-%   and row i of B: -1 where A's number is the smaller, 0 where the two are
-%   equal, 1 where A's is the larger, and NaN where either is NaN. Numbers
-%   of different forms and lengths that have the same value are equal,
-%   however far below their leading bits they differ otherwise. Many pairs
-%   are compared in one call, and nothing is printed.
+%   C(i) is the sign of the exact difference of row i of A and row i of B:
+%   -1 where A's number is the smaller, 0 where the two are equal, 1 where
+%   A's is the larger, and NaN where either is NaN. Numbers of different
+%   forms and lengths that have the same value are equal, however far
+%   below their leading bits they differ otherwise. Many pairs are
+%   compared in one call.
+%   The rows, mant_length, special values and the errors every arithmetic
+%   function shares: help quorvarith. Nothing is rounded.
 %
 %   Inputs
-%     A, B         full real double matrices, one number a row, each of 1
-%                  to 1048576 columns (segments); A and B may have
-%                  different column counts. They have the same number of
-%                  rows M, or one of them has a single row, which then
-%                  stands for every row of the other (as implicit expansion
-%                  does). No rows give no rows. A column vector of more
-%                  than one element is refused, as quorvsum reads any
-%                  vector as one number: pass one number as a row (A.'),
-%                  or M one-segment numbers with the option 'column'.
-%     mant_length  L, bits per segment of A and B: a whole number from 1 to
-%                  53, the first element of a non-empty full real double
-%                  array.
+%     A, B         one number a row, each of 1 to 1048576 columns
+%                  (segments).
+%     mant_length  L, bits per segment of A and B, 1 to 53.
 %     'column'     (last, optional) reads a column vector of A or B as M
 %                  one-segment numbers.
 %
 %   Output
-%     C  an M-by-1 double column of -1, 0, 1 and NaN.
-%        Special values are as in IEEE arithmetic. A number with a NaN
-%        segment is NaN; one with infinite segments (and no NaN) is Inf or
-%        -Inf, or NaN where they have both signs. Inf equals Inf, and -Inf
-%        is below every other number but -Inf and NaN. Zero has no sign:
-%        -0 equals 0.
+%     C  an M-by-1 double column of -1, 0, 1 and NaN. Inf equals Inf, and
+%        -Inf is below every other number but -Inf and NaN. Zero has no
+%        sign: -0 equals 0.
 %
 %   Limits
 %     The rows of a call are bounded by memory alone; a pair of the largest
 %     sizes accepted takes well under a second.
 %
 %   Errors (the messages; Octave shows each after "quorvcmp: ", MATLAB
-%   after "Error using quorvcmp")
+%   after "Error using quorvcmp"), besides those of help quorvarith
 %     Not three inputs besides 'column', or more than one output:
 %       Usage: C = quorvcmp(A, B, mant_length [, 'column'])
-%     mant_length not a whole number in range:
-%       mant_length must be a whole number from 1 to 53
-%     A (likewise B) sparse, complex, not double, or of more than two
-%     dimensions:
-%       A must be a full real double matrix, one number a row
-%     A a column vector of more than one element, without 'column':
-%       A is a column vector: pass one number as a row (A.'), or one-segment numbers with the option 'column'
-%     A of one row or more but no column:
-%       A must have at least one column
 %     A of more than 1048576 columns:
 %       A must have at most 1048576 columns
-%     A and B of different row counts, neither of them 1:
-%       A and B must have the same number of rows, or one of them a single row
-%     Not enough memory:
-%       Out of memory. Type HELP MEMORY for your options.
 %   The inputs are checked in the order mant_length, A, B.
 %
 %   Examples
@@ -71,7 +45,8 @@
 %     C = quorvcmp(quorvmul(q, 3, 22, 5), str2quorv('0.3', 22, 5), 22)
 %                                      % 0: 3*q rounds to 0.3's nearest
 %
-%   See also quorvsub, quorvadd, quorvround, str2quorv, quorv2str.
+%   See also quorvarith, quorvsub, quorvadd, quorvround, str2quorv,
+%   quorv2str.
 %
 %   quorvcmp @QUORVSUM_VERSION@, MIT License.
 

@@ -3,85 +3,33 @@
 %   R = quorvdiv(A, B, mant_length, elem_count)
 %   R = quorvdiv(A, B, mant_length, elem_count, 'column')
 %
-%   Each row of A and B holds one Quorvin number, segment 0 in column 1:
-%   row i has the value A(i,1) + A(i,2)*2^-L + A(i,3)*2^-2L + ...,
-%   L = mant_length, read exactly, in normal form or not (quorvsum's own
-%   results too). Row i of R is the exact quotient of row i of A by row i
-%   of B, A / B, rounded once to the nearest number of N segments, N =
-%   elem_count, in the normal form str2quorv returns: the quotient
-%   correctly rounded to L*N bits. Many numbers are divided in one call,
-%   and nothing is printed.
+%   Row i of R is the exact quotient of row i of A by row i of B, A / B,
+%   rounded once to the nearest number of N segments, N = elem_count: the
+%   quotient correctly rounded to L*N bits, L = mant_length. Many numbers
+%   are divided in one call.
+%   The rows, the settings, the rounding, special values, limits and the
+%   errors every arithmetic function shares: help quorvarith.
 %
 %   Inputs
-%     A, B         full real double matrices, one number a row, each of 1
-%                  to floor(524288/L) columns (segments), as their exact
-%                  values are formed in full (L*columns at most 524288);
-%                  A and B may have different column counts. They have the
-%                  same number of rows M, or one of them has a single row,
-%                  which then stands for every row of the other (as
-%                  implicit expansion does). No rows give no rows. A column
-%                  vector of more than one element is refused, as quorvsum
-%                  reads any vector as one number: pass one number as a row
-%                  (A.'), or M one-segment numbers with the option 'column'.
-%     mant_length  L, bits per segment of A, B and R: a whole number from 1
-%                  to 53.
-%     elem_count   N, the segments of each result: a whole number from 1 to
-%                  floor(524288/L), so that a result has at most 524288
-%                  bits (L*N).
+%     A, B         one number a row, each of 1 to floor(524288/L) columns
+%                  (segments), as their exact values are formed in full
+%                  (L*columns at most 524288).
+%     mant_length  L, bits per segment of A, B and R, 1 to 53.
+%     elem_count   N, the segments of each result.
 %     'column'     (last, optional) reads a column vector of A or B as M
 %                  one-segment numbers.
-%   mant_length and elem_count are the first element of a non-empty full
-%   real double array; a value that is not a whole number in range is an
-%   error.
 %
 %   Output
-%     R  an M-by-N double matrix, a result a row. With E the integer where
-%        2^(E-1) <= |v| < 2^E for the exact result v, |v| is rounded to the
-%        nearest multiple of 2^(E-L*N), ties to even (E grows by one where
-%        that reaches 2^E), and the L*N bits of the result are cut into N
-%        chunks of L bits: segment i is chunk i times 2^(E-L), with the
-%        sign of v. Segment 0 holds the leading L bits. A chunk of zeros
-%        gives +0, whatever the sign of v: zero is N zeros, all +0.
-%        Special values are as in IEEE arithmetic. A number with a NaN
-%        segment is NaN; one with infinite segments (and no NaN) is Inf or
-%        -Inf, or NaN where they have both signs. 0 / 0 and Inf / Inf
-%        are NaN; x / 0 is Inf or -Inf with the sign of x (zero has no
-%        sign), Inf / x infinite with the sign of the quotient, and x / Inf
-%        zero. A NaN result is [NaN 0 ... 0], an infinite one
-%        [Inf 0 ... 0] or [-Inf 0 ... 0].
-%
-%   Limits
-%     Beyond the double range (E > 1024 after rounding) segment 0 is Inf or
-%     -Inf and the others are 0.
-%     Below the normal range (E < L - 1074), where the segments' low bits
-%     would fall below the smallest subnormal double, |v| is rounded to the
-%     nearest multiple of 2^(L-1074-L*N) instead, ties to even, so that
-%     every segment stays exact: segment 0 then has fewer than L
-%     significant bits. A result that rounds to zero gives N zeros.
-%     The rows of a call are bounded by memory alone; a number of the
-%     largest sizes accepted takes well under a second.
+%     R  an M-by-N double matrix, a result a row. 0 / 0 and Inf / Inf are
+%        NaN; x / 0 is Inf or -Inf with the sign of x (zero has no sign),
+%        Inf / x infinite with the sign of the quotient, and x / Inf zero.
 %
 %   Errors (the messages; Octave shows each after "quorvdiv: ", MATLAB
-%   after "Error using quorvdiv")
+%   after "Error using quorvdiv"), besides those of help quorvarith
 %     Not four inputs besides 'column', or more than one output:
 %       Usage: R = quorvdiv(A, B, mant_length, elem_count [, 'column'])
-%     mant_length not a whole number in range:
-%       mant_length must be a whole number from 1 to 53
-%     elem_count not a whole number in range (MOST is floor(524288/L)):
-%       elem_count must be a whole number from 1 to MOST (mant_length*elem_count at most 524288)
-%     A (likewise B) sparse, complex, not double, or of more than two
-%     dimensions:
-%       A must be a full real double matrix, one number a row
-%     A a column vector of more than one element, without 'column':
-%       A is a column vector: pass one number as a row (A.'), or one-segment numbers with the option 'column'
-%     A of one row or more but no column:
-%       A must have at least one column
 %     A of more columns than floor(524288/L), MOST:
 %       A must have at most MOST columns at this mant_length (mant_length*columns at most 524288)
-%     A and B of different row counts, neither of them 1:
-%       A and B must have the same number of rows, or one of them a single row
-%     Not enough memory:
-%       Out of memory. Type HELP MEMORY for your options.
 %   The inputs are checked in the order mant_length, elem_count, A, B.
 %
 %   Examples
@@ -91,8 +39,8 @@
 %     quorv2str(quorvdiv(1, 3, 22, 5), 22, 30)
 %                                      % 3.33333333333333333333333333333e-01
 %
-%   See also quorvmul, quorvadd, quorvsub, quorvsqrt, quorvround, quorvcmp,
-%   str2quorv, quorv2str.
+%   See also quorvarith, quorvmul, quorvadd, quorvsub, quorvsqrt,
+%   quorvround, quorvcmp, str2quorv, quorv2str.
 %
 %   quorvdiv @QUORVSUM_VERSION@, MIT License.
 

@@ -4,82 +4,40 @@
 %   R = quorvround(Q, mant_length_in, mant_length_out, elem_count)
 %   R = quorvround(..., 'column')
 %
-%   Each row of Q holds one Quorvin number, segment 0 in column 1: row i
-%   has the value Q(i,1) + Q(i,2)*2^-L + Q(i,3)*2^-2L + ..., L = mant_length
-%   (mant_length_in), read exactly, in normal form or not, of any length
-%   (quorvsum's own results too). Row i of R is that value rounded once to
+%   Row i of R is the value of row i of Q, of any length, rounded once to
 %   the nearest number of N segments of L bits (mant_length_out), N =
-%   elem_count, in the normal form str2quorv returns: rounded correctly to
-%   L*N bits. A number in normal form comes back unchanged; with two
-%   mant_lengths quorvround moves numbers from one to the other.
+%   elem_count: rounded correctly to L*N bits. A number in normal form
+%   comes back unchanged; with two mant_lengths quorvround moves numbers
+%   from one to the other.
+%   The rows, the settings, the rounding, special values, limits and the
+%   errors every arithmetic function shares: help quorvarith.
 %
 %   Inputs
-%     Q                a full real double matrix, one number a row, of 1 to
-%                      1048576 columns (segments); M rows, or none, which
-%                      give none. A column vector of more than one element
-%                      is refused, as quorvsum reads any vector as one
-%                      number: pass one number as a row (Q.'), or M
-%                      one-segment numbers with the option 'column'.
-%     mant_length      L, bits per segment of Q and R: a whole number from
-%                      1 to 53.
+%     Q                one number a row, of 1 to 1048576 columns
+%                      (segments).
+%     mant_length      L, bits per segment of Q and R, 1 to 53.
 %     mant_length_in   bits per segment of Q alone: a whole number from 1
 %                      to 1073741823, as quorv2str reads.
 %     mant_length_out  bits per segment of R: a whole number from 1 to 53.
-%     elem_count       N, the segments of each result: a whole number from
-%                      1 to floor(524288/L), L the mant_length of R, so
-%                      that a result has at most 524288 bits (L*N).
+%     elem_count       N, the segments of each result, from 1 to
+%                      floor(524288/L), L the mant_length of R.
 %     'column'         (last, optional) reads a column vector Q as M
 %                      one-segment numbers.
-%   The settings are the first element of a non-empty full real double
-%   array; a value that is not a whole number in range is an error.
+%   mant_length_in and mant_length_out are settings as mant_length is.
 %
 %   Output
-%     R  an M-by-N double matrix, a number a row. With E the integer where
-%        2^(E-1) <= |v| < 2^E for the exact value v of the row, |v| is
-%        rounded to the nearest multiple of 2^(E-L*N), ties to even (E
-%        grows by one where that reaches 2^E), and the L*N bits of the
-%        result are cut into N chunks of L bits: segment i is chunk i times
-%        2^(E-L), with the sign of v. Segment 0 holds the leading L bits. A
-%        chunk of zeros gives +0, whatever the sign of v: zero is N zeros,
-%        all +0.
-%        Special values are as in IEEE arithmetic. A number with a NaN
-%        segment is NaN; one with infinite segments (and no NaN) is Inf or
-%        -Inf, or NaN where they have both signs. A NaN result is
-%        [NaN 0 ... 0], an infinite one [Inf 0 ... 0] or [-Inf 0 ... 0].
-%
-%   Limits
-%     Beyond the double range (E > 1024 after rounding) segment 0 is Inf or
-%     -Inf and the others are 0.
-%     Below the normal range (E < L - 1074), where the segments' low bits
-%     would fall below the smallest subnormal double, |v| is rounded to the
-%     nearest multiple of 2^(L-1074-L*N) instead, ties to even, so that
-%     every segment stays exact: segment 0 then has fewer than L
-%     significant bits. A number that rounds to zero gives N zeros.
-%     The rows of a call are bounded by memory alone; a number of the
-%     largest sizes accepted takes well under a second.
+%     R  an M-by-N double matrix, a number a row.
 %
 %   Errors (the messages; Octave shows each after "quorvround: ", MATLAB
-%   after "Error using quorvround")
+%   after "Error using quorvround"), besides those of help quorvarith
 %     Not three or four inputs besides 'column', or more than one output:
 %       Usage: R = quorvround(Q, mant_length, elem_count [, 'column']) or R = quorvround(Q, mant_length_in, mant_length_out, elem_count [, 'column'])
-%     mant_length not a whole number in range:
-%       mant_length must be a whole number from 1 to 53
 %     mant_length_in not a whole number in range:
 %       mant_length_in must be a whole number from 1 to 1073741823
 %     mant_length_out not a whole number in range:
 %       mant_length_out must be a whole number from 1 to 53
-%     elem_count not a whole number in range (MOST is floor(524288/L)):
-%       elem_count must be a whole number from 1 to MOST (mant_length*elem_count at most 524288)
-%     Q sparse, complex, not double, or of more than two dimensions:
-%       Q must be a full real double matrix, one number a row
-%     Q a column vector of more than one element, without 'column':
-%       Q is a column vector: pass one number as a row (Q.'), or one-segment numbers with the option 'column'
-%     Q of one row or more but no column:
-%       Q must have at least one column
 %     Q of more than 1048576 columns:
 %       Q must have at most 1048576 columns
-%     Not enough memory:
-%       Out of memory. Type HELP MEMORY for your options.
 %   The inputs are checked in the order mant_length (mant_length_in,
 %   mant_length_out), elem_count, Q.
 %
@@ -92,8 +50,8 @@
 %     R = quorvround(q, 22, 11, 10)        % str2quorv('0.1', 11, 10)
 %     R = quorvround(quorvsum(q, q), 22, 5)  % quorvsum's sum, 5 segments
 %
-%   See also str2quorv, quorv2str, quorvsum, quorvadd, quorvsub, quorvmul,
-%   quorvdiv, quorvsqrt, quorvcmp.
+%   See also quorvarith, str2quorv, quorv2str, quorvsum, quorvadd, quorvsub,
+%   quorvmul, quorvdiv, quorvsqrt, quorvcmp.
 %
 %   quorvround @QUORVSUM_VERSION@, MIT License.
 

@@ -1,0 +1,9 @@
+% With an index, numel answers how many values x(...) or x.name yields
+% (Octave asks before an assignment such as x.name = v): one.
+function n = numel(x, varargin)
+  if nargin > 1
+    n = 1;
+  else
+    n = size(x.segs, 1);
+  end
+end

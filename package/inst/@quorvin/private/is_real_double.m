@@ -1,0 +1,3 @@
+function t = is_real_double(v)
+  t = isa(v, 'double') && isreal(v) && ~issparse(v);
+end
