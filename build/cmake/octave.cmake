@@ -112,13 +112,19 @@ foreach(fn IN LISTS QUORVSUM_FUNCTIONS)
     VERBATIM)
   list(APPEND quorvsum_octave_files ${mex})
 endforeach()
-# The help texts and the type, with the version of VERSION in them.
-file(GLOB_RECURSE quorvsum_octave_m_files CONFIGURE_DEPENDS
-     RELATIVE ${CMAKE_SOURCE_DIR}/package/inst ${CMAKE_SOURCE_DIR}/package/inst/*)
-foreach(file IN LISTS quorvsum_octave_m_files)
-  configure_file(${CMAKE_SOURCE_DIR}/package/inst/${file} ${QUORVSUM_OCTAVE_DIR}/${file} @ONLY)
-endforeach()
+# The help texts and the type, with the version and the limits in them
+# (build/inst).
+file(GLOB_RECURSE quorvsum_octave_m_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/package/inst/*)
+set(quorvsum_octave_inst ${CMAKE_CURRENT_BINARY_DIR}/quorvsum_octave_inst.stamp)
+add_custom_command(
+  OUTPUT ${quorvsum_octave_inst}
+  COMMAND ${CMAKE_SOURCE_DIR}/build/inst ${QUORVSUM_OCTAVE_DIR}
+  COMMAND ${CMAKE_COMMAND} -E touch ${quorvsum_octave_inst}
+  DEPENDS ${quorvsum_octave_m_files} ${CMAKE_SOURCE_DIR}/build/inst ${CMAKE_SOURCE_DIR}/VERSION
+          ${CMAKE_SOURCE_DIR}/src/gateway/shared/limits.h
+  COMMENT "Writing the help texts and the type into octave/"
+  VERBATIM)
 
-add_custom_target(quorvsum_octave ALL DEPENDS ${quorvsum_octave_files})
+add_custom_target(quorvsum_octave ALL DEPENDS ${quorvsum_octave_files} ${quorvsum_octave_inst})
 list(JOIN QUORVSUM_FUNCTIONS ", " quorvsum_octave_names)
 message(STATUS "Octave plug-ins: ${quorvsum_octave_names} in ${QUORVSUM_OCTAVE_DIR}")

@@ -94,7 +94,8 @@ function calls = build_quorvsum(outdir, host)
   for k = 1:numel(mex_calls)
     mex(mex_calls{k}{:});
   end
-  copy_inst(fullfile(root, 'package', 'inst'), outdir, strtrim(fileread(fullfile(root, 'VERSION'))));
+  copy_inst(fullfile(root, 'package', 'inst'), outdir, strtrim(fileread(fullfile(root, 'VERSION'))), ...
+            limits_of(src));
 end
 
 % One mex call a source file of the layers, each compiled once into
@@ -247,8 +248,9 @@ function flags = boost_include()
 end
 
 % The files of folder FROM (the help texts and the type's folder) in folder
-% TO, with the version in them; the source's own folder is left as it is.
-function copy_inst(from, to, version)
+% TO, with the version and the limits (limits_of) in them; the source's own
+% folder is left as it is.
+function copy_inst(from, to, version, limits)
   if strcmp(from, to)
     return;
   end
@@ -260,17 +262,33 @@ function copy_inst(from, to, version)
     name = entries(k).name;
     if entries(k).isdir
       if ~strcmp(name, '.') && ~strcmp(name, '..')
-        copy_inst(fullfile(from, name), fullfile(to, name), version);
+        copy_inst(fullfile(from, name), fullfile(to, name), version, limits);
       end
       continue;
     end
-    text = strrep(fileread(fullfile(from, name)), '@QUORVSUM_VERSION@', version);
+    text = filled_in(fileread(fullfile(from, name)), version, limits);
     fid = fopen(fullfile(to, name), 'w');
     if fid < 0
       error('build_quorvsum:help', 'cannot write %s', fullfile(to, name));
     end
     fwrite(fid, text, 'char');
     fclose(fid);
+  end
+end
+
+% The limits of src/gateway/shared/limits.h, where each is written once as
+% `constexpr <type> NAME = VALUE;`: a row {NAME, VALUE} a limit.
+function limits = limits_of(src)
+  text = fileread(fullfile(src, 'gateway', 'shared', 'limits.h'));
+  limits = regexp(text, '^constexpr [a-z ]* ([a-z_0-9]+) = ([0-9]+);', 'tokens', 'lineanchors');
+end
+
+% TEXT with @QUORVSUM_VERSION@ and each @NAME@ of a limit filled in, as
+% build/inst fills them in for the other builds.
+function text = filled_in(text, version, limits)
+  text = strrep(text, '@QUORVSUM_VERSION@', version);
+  for k = 1:numel(limits)
+    text = strrep(text, ['@' limits{k}{1} '@'], limits{k}{2});
   end
 end
 

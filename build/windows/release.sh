@@ -3,8 +3,8 @@
 # builds in OUT/win32 and OUT/win64: each deliverable (every function of
 # every variant) in a folder of its variant's name, the files of
 # package/inst (the help texts <function>.m and the number type's folder
-# @quorvin), one copy each for every folder (with the version of VERSION in
-# them), and WHICH-FILE.txt.
+# @quorvin), one copy each for every folder, as build/inst writes them (the
+# version of VERSION and the limits filled in), and WHICH-FILE.txt.
 #
 #   release.sh OUT
 set -euo pipefail
@@ -30,10 +30,7 @@ done
 cp "$here/WHICH-FILE.txt" "$stage/"
 # The help texts and the number type are plain .m code on the functions:
 # the same for every build.
-(cd "$root/package/inst" && find . -type f) | while read -r file; do
-  mkdir -p "$stage/$(dirname "$file")"
-  sed "s|@QUORVSUM_VERSION@|$version|" "$root/package/inst/$file" > "$stage/$file"
-done
+"$root/build/inst" "$stage"
 # Windows line ends for the note: it is read there, in Notepad too.
 sed -i 's/\r*$/\r/' "$stage/WHICH-FILE.txt"
 rm -f "$out"/quorvsum-*windows.zip

@@ -17,17 +17,17 @@
 %   vector, row or column, is one number.
 %
 %   Inputs
-%     q            real double 1-by-N or N-by-1 vector, 1 <= N <= 1048576.
-%     Q            real double M-by-N matrix, M ~= 1, 2 <= N <= 1048576:
+%     q            real double 1-by-N or N-by-1 vector, 1 <= N <= @max_segments@.
+%     Q            real double M-by-N matrix, M ~= 1, 2 <= N <= @max_segments@:
 %                  each row a number of N segments, to which the limits
 %                  below apply one by one.
 %                  Any doubles: q (a row of Q) need not be in normal form,
 %                  and its segments may have any signs, be subnormal,
 %                  infinite or NaN.
-%     mant_length  L, bits per segment: a whole number from 1 to 1073741823.
+%     mant_length  L, bits per segment: a whole number from 1 to @max_mant_length@.
 %     digits       significant digits of the rounded form: a whole number
-%                  from 1 to 200000, and beyond 16384 segments with
-%                  digits*N at most 268435456 (a value close to a rounding
+%                  from 1 to @max_digits@, and beyond @free_segments@ segments with
+%                  digits*N at most @max_digit_work@ (a value close to a rounding
 %                  boundary may need every segment at the digits'
 %                  precision).
 %   mant_length and digits are the first element of a non-empty full real
@@ -49,7 +49,7 @@
 %        signs "NaN".
 %
 %   Limits
-%     The exact form is refused when it would be longer than 500000
+%     The exact form is refused when it would be longer than @max_text@
 %     characters, as it is for a large mant_length times N or for extreme
 %     exponents: the message gives its length (or a lower bound of it) and
 %     asks for digits. The rounded form has no such limit: it is worked out
@@ -64,21 +64,21 @@
 %     q empty, sparse, complex, not double, or of more than two
 %     dimensions; a matrix of rows without columns:
 %       q must be a non-empty full real double vector
-%     q longer than 1048576:
-%       q must have at most 1048576 elements
-%     Q wider than 1048576:
-%       q must have at most 1048576 columns
+%     q longer than @max_segments@:
+%       q must have at most @max_segments@ elements
+%     Q wider than @max_segments@:
+%       q must have at most @max_segments@ columns
 %     mant_length not a whole number in range:
-%       mant_length must be a whole number from 1 to 1073741823
-%     digits not a whole number in range (MOST is 200000, or beyond 16384
-%     segments the smaller of 200000 and floor(268435456/N)):
-%       digits must be a whole number from 1 to MOST (digits*numel(q) at most 268435456 beyond 16384 elements)
+%       mant_length must be a whole number from 1 to @max_mant_length@
+%     digits not a whole number in range (MOST is @max_digits@, or beyond @free_segments@
+%     segments the smaller of @max_digits@ and floor(@max_digit_work@/N)):
+%       digits must be a whole number from 1 to MOST (digits*numel(q) at most @max_digit_work@ beyond @free_segments@ elements)
 %     the same for a matrix Q, N its columns:
-%       digits must be a whole number from 1 to MOST (digits*size(q,2) at most 268435456 beyond 16384 columns)
+%       digits must be a whole number from 1 to MOST (digits*size(q,2) at most @max_digit_work@ beyond @free_segments@ columns)
 %     The exact form too long (LENGTH is a number):
-%       The exact value has at least LENGTH characters, more than 500000; pass digits for a rounded form
+%       The exact value has at least LENGTH characters, more than @max_text@; pass digits for a rounded form
 %     The same for row ROW of a matrix Q, which ends the call:
-%       The exact value of row ROW has at least LENGTH characters, more than 500000; pass digits for a rounded form
+%       The exact value of row ROW has at least LENGTH characters, more than @max_text@; pass digits for a rounded form
 %
 %   Examples
 %     quorv2str([1.5 0.25], 4)         % 1.515625, that is 1.5 + 0.25*2^-4
@@ -143,7 +143,7 @@
 %! assert (quorv2str ([Inf -Inf], 22), "NaN");
 %! assert (quorv2str ([Inf 1 NaN], 22, 3), "NaN");
 
-% An exact form beyond 500000 characters is refused; the rounded form of
+% An exact form beyond @max_text@ characters is refused; the rounded form of
 % the same value is not.
 %!error <The exact value has at least [0-9]+ characters, more than 500000; pass digits for a rounded form> quorv2str ([1 1], 1073741823)
 %!test

@@ -11,14 +11,14 @@
 %   call; quorvsum adds one pair by its own normalizer instead, with a
 %   trace. With one operand, R is a single row: the exact sum of all rows
 %   of A, rounded once the same way (the sum of no rows is zero); A then
-%   has at most floor(524288/L) columns.
+%   has at most floor(@max_number_bits@/L) columns.
 %   The rows, the settings, the rounding, special values, limits and the
 %   errors every arithmetic function shares: help quorvarith.
 %
 %   Inputs
-%     A, B         one number a row, each of 1 to 1048576 columns
+%     A, B         one number a row, each of 1 to @max_segments@ columns
 %                  (segments).
-%     mant_length  L, bits per segment of A, B and R, 1 to 53.
+%     mant_length  L, bits per segment of A, B and R, 1 to @max_chunk_bits@.
 %     elem_count   N, the segments of each result.
 %     'column'     (last, optional) reads a column vector of A or B as M
 %                  one-segment numbers.
@@ -30,8 +30,8 @@
 %   after "Error using quorvadd"), besides those of help quorvarith
 %     Not three or four inputs besides 'column', or more than one output:
 %       Usage: R = quorvadd(A, B, mant_length, elem_count [, 'column']) or R = quorvadd(A, mant_length, elem_count [, 'column'])
-%     A of more than 1048576 columns:
-%       A must have at most 1048576 columns
+%     A of more than @max_segments@ columns:
+%       A must have at most @max_segments@ columns
 %   The inputs are checked in the order mant_length, elem_count, A, B.
 %
 %   Examples

@@ -22,9 +22,9 @@
 %
 %   Settings
 %     mant_length  L, bits per segment of the operands and the result: a
-%                  whole number from 1 to 53.
+%                  whole number from 1 to @max_chunk_bits@.
 %     elem_count   N, the segments of each result: a whole number from 1
-%                  to floor(524288/L), so that a result has at most 524288
+%                  to floor(@max_number_bits@/L), so that a result has at most @max_number_bits@
 %                  bits (L*N).
 %   Each is the first element of a non-empty full real double array; a
 %   value that is not a whole number in range is an error.
@@ -60,9 +60,9 @@
 %   Errors they share (the messages; Octave shows each after the function's
 %   name and ": ", MATLAB after "Error using" and the name)
 %     mant_length not a whole number in range:
-%       mant_length must be a whole number from 1 to 53
-%     elem_count not a whole number in range (MOST is floor(524288/L)):
-%       elem_count must be a whole number from 1 to MOST (mant_length*elem_count at most 524288)
+%       mant_length must be a whole number from 1 to @max_chunk_bits@
+%     elem_count not a whole number in range (MOST is floor(@max_number_bits@/L)):
+%       elem_count must be a whole number from 1 to MOST (mant_length*elem_count at most @max_number_bits@)
 %     A (likewise B or Q) sparse, complex, not double, or of more than two
 %     dimensions:
 %       A must be a full real double matrix, one number a row

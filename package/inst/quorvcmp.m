@@ -13,9 +13,9 @@
 %   function shares: help quorvarith. Nothing is rounded.
 %
 %   Inputs
-%     A, B         one number a row, each of 1 to 1048576 columns
+%     A, B         one number a row, each of 1 to @max_segments@ columns
 %                  (segments).
-%     mant_length  L, bits per segment of A and B, 1 to 53.
+%     mant_length  L, bits per segment of A and B, 1 to @max_chunk_bits@.
 %     'column'     (last, optional) reads a column vector of A or B as M
 %                  one-segment numbers.
 %
@@ -32,8 +32,8 @@
 %   after "Error using quorvcmp"), besides those of help quorvarith
 %     Not three inputs besides 'column', or more than one output:
 %       Usage: C = quorvcmp(A, B, mant_length [, 'column'])
-%     A of more than 1048576 columns:
-%       A must have at most 1048576 columns
+%     A of more than @max_segments@ columns:
+%       A must have at most @max_segments@ columns
 %   The inputs are checked in the order mant_length, A, B.
 %
 %   Examples

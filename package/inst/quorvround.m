@@ -13,14 +13,14 @@
 %   errors every arithmetic function shares: help quorvarith.
 %
 %   Inputs
-%     Q                one number a row, of 1 to 1048576 columns
+%     Q                one number a row, of 1 to @max_segments@ columns
 %                      (segments).
-%     mant_length      L, bits per segment of Q and R, 1 to 53.
+%     mant_length      L, bits per segment of Q and R, 1 to @max_chunk_bits@.
 %     mant_length_in   bits per segment of Q alone: a whole number from 1
-%                      to 1073741823, as quorv2str reads.
-%     mant_length_out  bits per segment of R: a whole number from 1 to 53.
+%                      to @max_mant_length@, as quorv2str reads.
+%     mant_length_out  bits per segment of R: a whole number from 1 to @max_chunk_bits@.
 %     elem_count       N, the segments of each result, from 1 to
-%                      floor(524288/L), L the mant_length of R.
+%                      floor(@max_number_bits@/L), L the mant_length of R.
 %     'column'         (last, optional) reads a column vector Q as M
 %                      one-segment numbers.
 %   mant_length_in and mant_length_out are settings as mant_length is.
@@ -33,11 +33,11 @@
 %     Not three or four inputs besides 'column', or more than one output:
 %       Usage: R = quorvround(Q, mant_length, elem_count [, 'column']) or R = quorvround(Q, mant_length_in, mant_length_out, elem_count [, 'column'])
 %     mant_length_in not a whole number in range:
-%       mant_length_in must be a whole number from 1 to 1073741823
+%       mant_length_in must be a whole number from 1 to @max_mant_length@
 %     mant_length_out not a whole number in range:
-%       mant_length_out must be a whole number from 1 to 53
-%     Q of more than 1048576 columns:
-%       Q must have at most 1048576 columns
+%       mant_length_out must be a whole number from 1 to @max_chunk_bits@
+%     Q of more than @max_segments@ columns:
+%       Q must have at most @max_segments@ columns
 %   The inputs are checked in the order mant_length (mant_length_in,
 %   mant_length_out), elem_count, Q.
 %

@@ -11,10 +11,10 @@
 %   errors every arithmetic function shares: help quorvarith.
 %
 %   Inputs
-%     A            one number a row, of 1 to floor(524288/L) columns
+%     A            one number a row, of 1 to floor(@max_number_bits@/L) columns
 %                  (segments), as its exact values are formed in full
-%                  (L*columns at most 524288).
-%     mant_length  L, bits per segment of A and R, 1 to 53.
+%                  (L*columns at most @max_number_bits@).
+%     mant_length  L, bits per segment of A and R, 1 to @max_chunk_bits@.
 %     elem_count   N, the segments of each result.
 %     'column'     (last, optional) reads a column vector A as M one-segment
 %                  numbers.
@@ -32,8 +32,8 @@
 %   after "Error using quorvsqrt"), besides those of help quorvarith
 %     Not three inputs besides 'column', or more than one output:
 %       Usage: R = quorvsqrt(A, mant_length, elem_count [, 'column'])
-%     A of more columns than floor(524288/L), MOST:
-%       A must have at most MOST columns at this mant_length (mant_length*columns at most 524288)
+%     A of more columns than floor(@max_number_bits@/L), MOST:
+%       A must have at most MOST columns at this mant_length (mant_length*columns at most @max_number_bits@)
 %   The inputs are checked in the order mant_length, elem_count, A.
 %
 %   Examples

@@ -12,9 +12,9 @@
 %   errors every arithmetic function shares: help quorvarith.
 %
 %   Inputs
-%     A, B         one number a row, each of 1 to 1048576 columns
+%     A, B         one number a row, each of 1 to @max_segments@ columns
 %                  (segments).
-%     mant_length  L, bits per segment of A, B and R, 1 to 53.
+%     mant_length  L, bits per segment of A, B and R, 1 to @max_chunk_bits@.
 %     elem_count   N, the segments of each result.
 %     'column'     (last, optional) reads a column vector of A or B as M
 %                  one-segment numbers.
@@ -26,8 +26,8 @@
 %   after "Error using quorvsub"), besides those of help quorvarith
 %     Not four inputs besides 'column', or more than one output:
 %       Usage: R = quorvsub(A, B, mant_length, elem_count [, 'column'])
-%     A of more than 1048576 columns:
-%       A must have at most 1048576 columns
+%     A of more than @max_segments@ columns:
+%       A must have at most @max_segments@ columns
 %   The inputs are checked in the order mant_length, elem_count, A, B.
 %
 %   Examples

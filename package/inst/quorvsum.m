@@ -19,7 +19,7 @@
 %     b            double array of at least N elements; its first N
 %                  elements in storage (column) order are used, whatever
 %                  its shape.
-%     mant_length  bits per segment, 1 to 1073741823 (default 22).
+%     mant_length  bits per segment, 1 to @max_mant_length@ (default 22).
 %     elem_count   N, the number of segments (default 5).
 %     display      trace level (default 0).
 %   The last three may be given in order from the left; a setting is the
@@ -71,11 +71,11 @@
 %     a sparse:
 %       Input[0] must be a full array, not a sparse one
 %     elem_count too large:
-%       Input[3] (elem_count) must be at most 1073741823
+%       Input[3] (elem_count) must be at most @max_elem_count@
 %     b not double, sparse or too short (not checked when elem_count is 0):
 %       Input[1] must be a full double array of at least elem_count elements
 %     mant_length out of range:
-%       Input[2] (mant_length) must be a whole number from 1 to 1073741823
+%       Input[2] (mant_length) must be a whole number from 1 to @max_mant_length@
 %
 %   Builds
 %     The GNU Octave build (quorvsum.mex) uses the current normalizer with
@@ -123,7 +123,7 @@
 %! assert (quorvsum (realmax, realmax, 22, 1), [Inf 0]);
 %! assert (num2hex (quorvsum ([Inf 0], [-Inf 0], 22, 2)(1)), "fff8000000000000");
 
-% Each argument error (elem_count above 1073741823 needs an operand of 2^30
+% Each argument error (elem_count above @max_elem_count@ needs an operand of 2^30
 % segments, 8 GiB, and is left out). Operands shorter than elem_count, a
 % sparse operand and a mant_length out of range are refused rather than
 % read past or wrapped.

@@ -24,10 +24,10 @@
 %                  '-12.5e-3', '.5', '7.' or ' 1E+30 '. Exponents of any
 %                  length are read. 'Inf', '-Inf' and 'NaN' are accepted in
 %                  any case.
-%     mant_length  L, bits per segment: a whole number from 1 to 53 (a
+%     mant_length  L, bits per segment: a whole number from 1 to @max_chunk_bits@ (a
 %                  double holds no more).
 %     elem_count   N, the number of segments: a whole number from 1 to
-%                  floor(524288/L), so that the number has at most 524288
+%                  floor(@max_number_bits@/L), so that the number has at most @max_number_bits@
 %                  bits (L*N).
 %   mant_length and elem_count are the first element of a non-empty full
 %   real double array; a value that is not a whole number in range is an
@@ -48,7 +48,7 @@
 %   Limits
 %     Beyond the double range (E > 1024 after rounding) segment 0 is Inf or
 %     -Inf and the others are 0.
-%     The largest calls (524288 bits from the longest texts that matter,
+%     The largest calls (@max_number_bits@ bits from the longest texts that matter,
 %     about 160000 significant digits) end in about a second.
 %     Below the normal range (E < L - 1074), where the segments' low bits
 %     would fall below the smallest subnormal double, |v| is rounded to the
@@ -73,9 +73,9 @@
 %     the same for the text of C{K}:
 %       'TEXT' in C{K} is not a decimal number
 %     mant_length not a whole number in range:
-%       mant_length must be a whole number from 1 to 53
-%     elem_count not a whole number in range (MOST is floor(524288/L)):
-%       elem_count must be a whole number from 1 to MOST (mant_length*elem_count at most 524288)
+%       mant_length must be a whole number from 1 to @max_chunk_bits@
+%     elem_count not a whole number in range (MOST is floor(@max_number_bits@/L)):
+%       elem_count must be a whole number from 1 to MOST (mant_length*elem_count at most @max_number_bits@)
 %
 %   Examples
 %     q = str2quorv('1.515625', 4, 2)  % [1.5 0.25]: 1.5 + 0.25*2^-4

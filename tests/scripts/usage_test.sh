@@ -18,7 +18,7 @@ scripts=(
   quorvsum
   scripts/bench scripts/fuzz scripts/package scripts/reliability scripts/setup
   scripts/test scripts/windows
-  build/variants build/functions build/windows/release.sh
+  build/variants build/functions build/inst build/windows/release.sh
   bench/callgrind.sh bench/largest_calls.sh
   tests/calls/golden.sh tests/calls/cases.sh
   tests/fuzz/make_corpus.sh tests/fuzz/run_fuzz.sh

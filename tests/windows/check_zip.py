@@ -3,13 +3,15 @@
 tests/windows/deliverables.txt, every function in every variant, as built
 (byte for byte), the files of package/inst: the help text <function>.m of
 each function and the number type's folder @quorvin (one copy for every
-variant), each with the version of VERSION in it, and WHICH-FILE.txt with
-Windows line ends; nothing else. The ZIP's name carries the version.
+variant), each as build/inst writes it (the version and the limits filled
+in), and WHICH-FILE.txt with Windows line ends; nothing else. The ZIP's name carries the version.
 
     check_zip.py ZIP OUT      (OUT: the folder of the builds win32/, win64/)
 """
 import os
+import subprocess
 import sys
+import tempfile
 import zipfile
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
@@ -31,13 +33,14 @@ def wanted(out):
         files.setdefault(want["file"], None)  # not built: must be missing too
     with open(os.path.join(ROOT, "build", "windows", "WHICH-FILE.txt"), "rb") as f:
         files["WHICH-FILE.txt"] = f.read().replace(b"\r\n", b"\n").replace(b"\n", b"\r\n")
-    inst = os.path.join(ROOT, "package", "inst")
-    for folder, _, names in os.walk(inst):
-        for name in names:
-            path = os.path.join(folder, name)
-            with open(path, "rb") as f:
-                files[os.path.relpath(path, inst).replace(os.sep, "/")] = f.read().replace(
-                    b"@QUORVSUM_VERSION@", version().encode())
+    # The files of package/inst as build/inst writes them for every build.
+    with tempfile.TemporaryDirectory() as inst:
+        subprocess.run([os.path.join(ROOT, "build", "inst"), inst], check=True)
+        for folder, _, names in os.walk(inst):
+            for name in names:
+                path = os.path.join(folder, name)
+                with open(path, "rb") as f:
+                    files[os.path.relpath(path, inst).replace(os.sep, "/")] = f.read()
     return files
 
 

@@ -63,7 +63,7 @@ classdef quorvin
   %                     underflow and overflow to Inf, as a column.
   %     char(x)         the exact decimal values (quorv2str), one row each.
   %     num2str(x)      the values as the display writes them, one row
-  %     num2str(x, d)   each; with d significant digits (1 to 200000).
+  %     num2str(x, d)   each; with d significant digits (1 to @max_digits@).
   %     segments(x)     the numel(x)-by-N matrix of segments, one number a
   %                     row, segment 0 in column 1: what quorvsum,
   %                     quorv2str and the arithmetic functions take.

@@ -12,12 +12,12 @@ function [L, N] = read_options(args, L, N)
       option_error();
     end
   end
-  if ~is_whole(L, 1, 53)
-    error('quorvin:option', 'quorvin: mant_length must be a whole number from 1 to 53');
+  if ~is_whole(L, 1, @max_chunk_bits@)
+    error('quorvin:option', 'quorvin: mant_length must be a whole number from 1 to @max_chunk_bits@');
   end
-  if ~is_whole(N, 1, floor(524288 / L))
+  if ~is_whole(N, 1, floor(@max_number_bits@ / L))
     error('quorvin:option', ['quorvin: elem_count must be a whole number from 1 to %d ' ...
-          '(mant_length*elem_count at most 524288)'], floor(524288 / double(L)));
+          '(mant_length*elem_count at most @max_number_bits@)'], floor(@max_number_bits@ / double(L)));
   end
   L = double(L);
   N = double(N);
