@@ -56,9 +56,9 @@ static inline double chain_x(double w, const chain_scales &s) {
 // The whole chain over count >= 1 segments into r[0 .. count], on the
 // table's form: one step after the other on the scalar tables (with
 // SSE4.1's rounding on sse41_kernels), fused on fma_kernels, by lookahead
-// on the vector tables from the length where it is faster and for L <= 52.
-// A last carry that the rescale takes past the largest double leaves that
-// infinity alone, followed by zeros.
+// on the vector tables from the length where it is faster than the fused
+// chain (fused_below) and for L <= 52. A last carry that the rescale takes
+// past the largest double leaves that infinity alone, followed by zeros.
 void carry_chain(const kernel_table &k, const double *w, double *r, int count,
                  const chain_scales &s);
 

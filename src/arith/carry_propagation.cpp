@@ -193,7 +193,9 @@ void carry_propagation(const listed_tracer &t, const double *w, int count, int m
 
 void carry_chain(const kernel_table &k, const double *w, double *r, int count,
                  const chain_scales &s) {
-  finish(r, k.carry_chain(w, r, count, s), count, power_scaling{s.down, s.scale});
+  const double c =
+      count < k.fused_below ? chain_fused(w, r, count, s) : k.carry_chain(w, r, count, s);
+  finish(r, c, count, power_scaling{s.down, s.scale});
 }
 
 void carry_propagation(const silent_tracer &, const double *w, int count, int mant_length,

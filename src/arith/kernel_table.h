@@ -7,6 +7,8 @@
 
 struct chain_scales;  // carry_chain.h
 
+// The vector forms are null in the scalar tables, whose callers then take
+// the scalar forms of vector_path.h inline.
 struct kernel_table {
   const char *name;
   // Whether the processor that reported c runs this table's code.
@@ -23,17 +25,15 @@ struct kernel_table {
   // The sign pass (sign_pass_lanes.h) a vector of steps at a time from step
   // from down, as far as it may: returns the step to go on from one at a
   // time (0 when none is left), with that segment's mantissa and exponent
-  // as the step above left them in *m, *e. Null in the scalar tables.
+  // as the step above left them in *m, *e.
   int (*sign_pass)(double *v, int from, int sign, int mant_length, double *m, int *e);
-  // The carry chain over count >= 1 segments into r[1 .. count], returning
-  // the last carry, that is r[0] before it is scaled back (carry_chain.h).
+  // The table's own carry chain (carry_chain.h) over count >= 1 segments
+  // into r[1 .. count], at any length, returning the last carry, that is
+  // r[0] before it is scaled back: one step after the other, fused, or by
+  // lookahead (carry_lookahead.h).
   double (*carry_chain)(const double *w, double *r, int count, const chain_scales &s);
-  // The chain by lookahead at any length, returning the integer part of
-  // step 0 (carry_lookahead.h); where L > 52 or 2^(L - top) is not a
-  // double, one step after the other. Null in the scalar tables.
-  double (*lookahead)(const double *w, double *r, int count, const chain_scales &s);
-  // Below this many segments a silent call takes the fused chain instead
-  // (0 where the processor has no FMA).
+  // Below this many segments the fused chain is taken instead, as it is
+  // faster there (0 where the processor has no FMA).
   int fused_below;
 };
 

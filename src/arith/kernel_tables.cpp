@@ -9,29 +9,24 @@ namespace {
 
 bool runs_anywhere(const cpu_report &) { return true; }
 
-// The per-segment kernels one segment at a time; no move is made by one
-// product, and the sign pass has no vector form here.
-void sum_segments_scalar(double *buf, const double *x, const double *y, double p, int count) {
-  sum_segments_by(buf, x, y, p, count);
+// A scalar table: no vector forms, and a chain of its own.
+constexpr kernel_table scalar_table(const char *name, bool (*runs_on)(const cpu_report &),
+                                    double (*chain)(const double *, double *, int,
+                                                    const chain_scales &),
+                                    int fused_below) {
+  return {name, runs_on, nullptr, nullptr, nullptr, nullptr, nullptr, chain, fused_below};
 }
-int move_segments_none(double *, int, int, double) { return 0; }
 
 }  // namespace
 
-const kernel_table scalar_kernels = {
-    "scalar", runs_anywhere, sum_segments_scalar, next_unsettled_scalar,
-    any_nonfinite_scalar, move_segments_none, nullptr, chain_baseline, nullptr, 0};
+const kernel_table scalar_kernels = scalar_table("scalar", runs_anywhere, chain_baseline, 0);
 
 #if QV_X86_DISPATCH
-const kernel_table sse41_kernels = {
-    "sse41", sse41_in, sum_segments_scalar, next_unsettled_scalar,
-    any_nonfinite_scalar, move_segments_none, nullptr, chain_sse41, nullptr, 0};
+const kernel_table sse41_kernels = scalar_table("sse41", sse41_in, chain_sse41, 0);
 
 // The whole chain fused however short; FMA comes with SSE4.1.
-const kernel_table fma_kernels = {
-    "fma", fma_in, sum_segments_scalar, next_unsettled_scalar,
-    any_nonfinite_scalar, move_segments_none, nullptr, chain_fused, nullptr,
-    std::numeric_limits<int>::max()};
+const kernel_table fma_kernels =
+    scalar_table("fma", fma_in, chain_fused, std::numeric_limits<int>::max());
 #endif
 
 namespace {

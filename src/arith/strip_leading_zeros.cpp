@@ -91,7 +91,8 @@ bool strip_leading_zeros(const T &t, double *v, int n, int mant_length, bool sec
   const long long shift = static_cast<long long>(passes) * mant_length;
   const double p = shift <= 1074 ? pow2(-static_cast<int>(shift)) : 0.0;
   int i = 0;
-  if (p != 0 && n - passes >= min_vector_count) i = k.move_segments(v, n - passes, passes, p);
+  if (k.move_segments && p != 0 && n - passes >= min_vector_count)
+    i = k.move_segments(v, n - passes, passes, p);
   for (; i < n - passes; i++)
     v[i] = p != 0 ? moved_by(v[i + passes], p, passes, mant_length)
                   : moved(v[i + passes], passes, mant_length);

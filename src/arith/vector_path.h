@@ -42,7 +42,8 @@ static inline void sum_segments(const kernel_table &k, double *buf, const double
       buf[j] = sum_keeping_left_nan(x ? x[j] : 0.0, y ? scale_double(y[j], e) : 0.0);
     return;
   }
-  if (count >= min_vector_count) return k.sum_segments(buf, x, y, pow2(e), count);
+  if (k.sum_segments && count >= min_vector_count)
+    return k.sum_segments(buf, x, y, pow2(e), count);
   sum_segments_by(buf, x, y, pow2(e), count);
 }
 
@@ -64,7 +65,8 @@ static inline int next_unsettled_scalar(const double *v, int f, int sign) {
 }
 
 static inline int next_unsettled(const kernel_table &k, const double *v, int f, int sign) {
-  return f >= min_vector_count ? k.next_unsettled(v, f, sign) : next_unsettled_scalar(v, f, sign);
+  if (k.next_unsettled && f >= min_vector_count) return k.next_unsettled(v, f, sign);
+  return next_unsettled_scalar(v, f, sign);
 }
 
 // Whether any of the n segments of v is an infinity or a NaN.
@@ -75,7 +77,8 @@ static inline bool any_nonfinite_scalar(const double *v, int n) {
 }
 
 static inline bool any_nonfinite(const kernel_table &k, const double *v, int n) {
-  return n >= min_vector_count ? k.any_nonfinite(v, n) : any_nonfinite_scalar(v, n);
+  if (k.any_nonfinite && n >= min_vector_count) return k.any_nonfinite(v, n);
+  return any_nonfinite_scalar(v, n);
 }
 
 #endif

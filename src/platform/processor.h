@@ -16,7 +16,9 @@
 //                          would rather not
 //   ask_cpu(), sse41_in(), fma_in(), avx2_in(), avx512_in()
 //                          what the processor reports, asked once, and
-//                          whether a feature is in it
+//                          whether a feature is in it (the arithmetic
+//                          picks its kernels by them once a process:
+//                          src/arith/kernel_tables.cpp)
 //
 // A new feature is a new _in function over what ask_cpu() reports: GCC's
 // name for it, and under MSVC the CPUID bit that announces it and the

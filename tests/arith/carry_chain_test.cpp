@@ -57,24 +57,22 @@ vec through_table(const kernel_table &k, const vec &w, const chain_scales &s) {
   return r;
 }
 
-vec by_lookahead(const kernel_table &k, const vec &w, const chain_scales &s) {
+// The table's own chain at any length (the lookahead, in the vector ones).
+vec own_chain(const kernel_table &k, const vec &w, const chain_scales &s) {
   vec r(w.size() + 1);
-  finish(r, k.lookahead(w.data(), r.data(), static_cast<int>(w.size()), s) * s.down, s);
+  finish(r, k.carry_chain(w.data(), r.data(), static_cast<int>(w.size()), s), s);
   return r;
 }
 
 // Every table this processor runs against the chain, as a call takes it
-// and, where it has one, by lookahead at any length.
+// and its own chain at any length.
 void expect_forms_match(const vec &w, const chain_scales &s, const std::string &what) {
   const std::string expected = bits_of(reference_chain(w, s));
   for (const kernel_table *k : runnable_tables()) {
     const std::string where = std::string(k->name) + ", " + what + ", L " +
                               std::to_string(s.mant_length) + " top " + std::to_string(s.top);
     ASSERT_EQ(bits_of(through_table(*k, w, s)), expected) << where << ": " << bits_of(w);
-    if (k->lookahead) {
-      ASSERT_EQ(bits_of(by_lookahead(*k, w, s)), expected)
-          << where << " lookahead: " << bits_of(w);
-    }
+    ASSERT_EQ(bits_of(own_chain(*k, w, s)), expected) << where << " own: " << bits_of(w);
   }
 }
 

@@ -49,10 +49,21 @@ struct value_source {
   }
 };
 
+// The tables this processor runs that have vector forms.
+std::vector<const kernel_table *> vector_tables() {
+  std::vector<const kernel_table *> v;
+  for (const kernel_table *k : runnable_tables())
+    if (k->sum_segments) v.push_back(k);
+  return v;
+}
+
 class VectorKernels : public ::testing::Test {
  protected:
+  void SetUp() override {
+    if (tables.empty()) GTEST_SKIP() << "this processor has no AVX2";
+  }
   value_source src;
-  const std::vector<const kernel_table *> tables = runnable_tables();
+  const std::vector<const kernel_table *> tables = vector_tables();
 };
 
 TEST_F(VectorKernels, SumsEqualTheScalarForm) {
