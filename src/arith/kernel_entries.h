@@ -23,6 +23,8 @@ struct lane_kernels {
   static int sign_pass(double *v, int from, int sign, int mant_length, double *m, int *e) {
     return sign_pass_lanes<L>(v, from, sign, mant_length, m, e);
   }
+  // The lookahead at any length; carry_chain() takes the fused chain below
+  // lookahead_count instead.
   static double carry_chain(const double *w, double *r, int count, const chain_scales &s) {
     return lookahead_chain<L>(w, r, count, s) * s.down;
   }
@@ -32,9 +34,8 @@ struct lane_kernels {
 template <class L>
 constexpr kernel_table lane_table(const char *name, bool (*runs_on)(const cpu_report &)) {
   using k = lane_kernels<L>;
-  return {name,           runs_on,          k::sum_segments, k::next_unsettled,
-          k::any_nonfinite, k::move_segments, k::sign_pass,    k::carry_chain,
-          lookahead_count};
+  return {name, runs_on, k::sum_segments, k::next_unsettled, k::any_nonfinite, k::move_segments,
+          k::sign_pass, k::carry_chain, lookahead_count};
 }
 
 #endif
