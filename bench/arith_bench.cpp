@@ -24,9 +24,9 @@ void host_run_floor(benchmark::State &state) {
 BENCHMARK(host_run_floor);
 
 void measure(benchmark::State &state, const bench::operand_pair &p,
-             vector_path path = native_path()) {
+             const kernel_table &k = native_kernels()) {
   const int n = static_cast<int>(p.a.size());
-  bench::arith_job job{p.a.data(), p.b.data(), n, nullptr, 0, path};
+  bench::arith_job job{p.a.data(), p.b.data(), n, nullptr, 0, &k};
   for (auto _ : state) {
     host::run(bench::add_once, &job, host::sink::discard);
     benchmark::DoNotOptimize(job.first);
@@ -44,45 +44,39 @@ void arith_cancel(benchmark::State &state) {
 }
 BENCHMARK(arith_cancel)->ArgsProduct({bench::sizes()});
 
-// The same overlapping sums on each path a processor can take, each one
-// registered where this processor has it (the table says so otherwise).
-void arith_path(benchmark::State &state, vector_path path) {
-  measure(state, bench::overlapping(static_cast<int>(state.range(0))), path);
+// The same overlapping sums with each table of kernels, each one
+// registered where this processor runs it (the table says so otherwise).
+void arith_path(benchmark::State &state, const kernel_table *k) {
+  measure(state, bench::overlapping(static_cast<int>(state.range(0))), *k);
 }
 
 // The carry chain alone, on a work vector of length segments whose x are
 // below 2^22, as an overlapping sum's (its segment 0 sets the scale), out of
 // place: the time of one chain on each path, for the length from which a
 // call takes the lookahead.
-void carry_path(benchmark::State &state, vector_path path) {
+void carry_path(benchmark::State &state, const kernel_table *k) {
   const int length = static_cast<int>(state.range(0));
   const bench::operand_pair p = bench::overlapping(length);
   std::vector<double> w = p.a, r(w.size() + 1);
   const chain_scales s = chain_scales_for(1, bench::mant_length);
   for (auto _ : state) {
-    carry_chain(path, w.data(), r.data(), length, s);
+    carry_chain(*k, w.data(), r.data(), length, s);
     benchmark::DoNotOptimize(r.data());
     benchmark::ClobberMemory();
   }
   state.SetItemsProcessed(state.iterations() * length);
 }
 
-// Each path's benchmarks, where the processor has the path.
+// Each table's benchmarks, where the processor runs the table.
 const bool paths_registered = [] {
-  const struct {
-    const char *name;
-    vector_path path;
-  } paths[] = {{"scalar", vector_path::scalar},
-               {"fma", vector_path::fma},
-               {"avx2", vector_path::avx2},
-               {"avx512", vector_path::avx512}};
-  for (const auto &p : paths) {
-    if (p.path > native_path()) continue;
-    const std::string name = p.name;
-    const vector_path path = p.path;
-    benchmark::RegisterBenchmark(("arith_path_" + name).c_str(), arith_path, path)
+  int count;
+  const kernel_table *const *tables = runnable_kernels(&count);
+  for (int i = 0; i < count; i++) {
+    const kernel_table *k = tables[i];
+    const std::string name = k->name;
+    benchmark::RegisterBenchmark(("arith_path_" + name).c_str(), arith_path, k)
         ->ArgsProduct({bench::sizes()});
-    benchmark::RegisterBenchmark(("carry_path_" + name).c_str(), carry_path, path)
+    benchmark::RegisterBenchmark(("carry_path_" + name).c_str(), carry_path, k)
         ->ArgsProduct({bench::carry_lengths()});
   }
   return true;

@@ -1,6 +1,6 @@
 #include "arith_job.h"
 
-#include "arith/quorvin.h"
+#include "arith/sum.h"
 #include "operands.h"
 
 namespace bench {
@@ -15,8 +15,8 @@ static double *sum_room(void *context, int len) {
 void add_once(void *context) {
   arith_job *job = static_cast<arith_job *>(context);
   const silent_tracer t;
-  const int len = raw_add(t, job->a, job->b, job->count, mant_length, {sum_room, job}, job->path);
-  normalize(t, job->sum, len, mant_length, job->path);
+  const int len = raw_add(t, job->a, job->b, job->count, mant_length, {sum_room, job}, *job->kernels);
+  normalize(t, job->sum, len, mant_length, *job->kernels);
   job->first = job->sum[0];
 }
 

@@ -13,7 +13,7 @@ struct arith_job {
   int count;
   double *sum = nullptr;  // the raw sum, then the normal form, in the host's block
   double first;  // segment 0 of the sum, kept so the work is not dropped
-  vector_path path = native_path();
+  const kernel_table *kernels = &native_kernels();
 };
 
 void add_once(void *job);

@@ -59,10 +59,13 @@ void results::arithmetic(std::ostream &out) const {
 }
 
 void results::vector_paths(std::ostream &out) const {
-  const char *paths[] = {"scalar", "fma", "avx2", "avx512"};
+  // The scalar column is the scalar table an x86 processor takes, with
+  // SSE4.1's rounding.
+  const char *paths[] = {"sse41", "fma", "avx2", "avx512"};
   out << "### Vector paths\n\n"
       << "The overlapping sums above on each path, net of the `host::run` floor: one "
-         "segment at a time (scalar), the carry's sums fused (fma), and four (AVX2) or "
+         "segment at a time (scalar, with SSE4.1's rounding), the carry's sums fused (fma), "
+         "and four (AVX2) or "
          "eight (AVX-512) segments at a time with the carry by lookahead from "
       << lookahead_count << " raw segments on; a call takes the furthest its processor "
          "has. A path this processor lacks reads n/a.\n\n"

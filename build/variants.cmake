@@ -31,11 +31,6 @@ function(quorvsum_variant_definitions variant out)
   set(${out} ${defs} PARENT_SCOPE)
 endfunction()
 
-function(quorvsum_variant_word_bits variant out)
-  quorvsum_variant(${variant} bits bits)
-  set(${out} ${bits} PARENT_SCOPE)
-endfunction()
-
 # The compiler option that writes the string literals (UTF-8 in the
 # sources) in the variant's text encoding.
 function(quorvsum_variant_charset variant out)

@@ -1,6 +1,7 @@
 // The carry chain of a silent call, in its forms: one segment after the
 // other (carry_propagation.cpp), and by lookahead, a group of 8 segments
-// at a time with AVX2 or of 32 with AVX-512 (carry_lookahead.h). Every
+// at a time with AVX2 or of 32 with AVX-512 (carry_lookahead.h); each
+// kernel table (kernel_table.h) has one of them. Every
 // form makes, for every segment, the chain's own operations on the same
 // values, so all of them give the same bits.
 //
@@ -19,7 +20,7 @@
 
 #include "arith/normalize_steps.h"
 #include "arith/pow2.h"
-#include "platform/processor.h"
+#include "arith/vector_path.h"
 
 // up = 2^L, down = 2^-L, scale = 2^top: doubles, L = mant_length >= 1.
 // product = 2^(L - top), or 0 where that is not a double; tiny = 2^(L -
@@ -53,12 +54,20 @@ static inline double chain_x(double w, const chain_scales &s) {
 }
 
 // The whole chain over count >= 1 segments into r[0 .. count], on the
-// path's form: one step after the other on the scalar path (with SSE4.1's
-// rounding where the processor has it), fused on the fma path, by
-// lookahead on the vector paths from the length where it is faster and
-// for L <= 52. A last carry that the rescale takes past the largest
-// double leaves that infinity alone, followed by zeros.
-void carry_chain(vector_path path, const double *w, double *r, int count, const chain_scales &s);
+// table's form: one step after the other on the scalar tables (with
+// SSE4.1's rounding on sse41_kernels), fused on fma_kernels, by lookahead
+// on the vector tables from the length where it is faster than the fused
+// chain (fused_below) and for L <= 52. A last carry that the rescale takes
+// past the largest double leaves that infinity alone, followed by zeros.
+void carry_chain(const kernel_table &k, const double *w, double *r, int count,
+                 const chain_scales &s);
+
+// The scalar tables' forms of kernel_table::carry_chain: one step after the
+// other, with the baseline rounding, with SSE4.1's (only where the
+// processor has it), and fused (only where it has FMA).
+double chain_baseline(const double *w, double *r, int count, const chain_scales &s);
+double chain_sse41(const double *w, double *r, int count, const chain_scales &s);
+double chain_fused(const double *w, double *r, int count, const chain_scales &s);
 
 // The steps from segment hi down to segment lo (hi >= lo), t the integer
 // part of the step before; returns the integer part of step lo. Each step's
@@ -67,12 +76,5 @@ void carry_chain(vector_path path, const double *w, double *r, int count, const 
 // double. Only where the processor has FMA.
 double chain_steps_fma(const double *w, double *r, int hi, int lo, double t,
                        const chain_scales &s);
-
-// The whole chain over count segments by lookahead, returning the integer
-// part of step 0 (r[0] is left to the caller); where L > 52 or 2^(L - top)
-// is not a double, one step after the other. Only where the processor has
-// the form's features (and FMA).
-double carry_lookahead_avx2(const double *w, double *r, int count, const chain_scales &s);
-double carry_lookahead_avx512(const double *w, double *r, int count, const chain_scales &s);
 
 #endif

@@ -1,6 +1,6 @@
-// The carry chain by lookahead, written once over a lane type (lanes_avx2.h,
-// lanes_avx512.h) and built once for each, between the target pragmas of
-// the file that includes it.
+// The carry chain by lookahead, templates over a lane type L (lanes_avx2.h,
+// lanes_avx512.h), each instantiated in one file only, between the target
+// pragmas of its lane type: include it there.
 //
 // What a step of the chain (carry_chain.h) hands on is an integer part,
 // and between neighbours it can take only two values. Take every x >= 0
@@ -44,85 +44,92 @@
 #include "arith/normalize_steps.h"
 #include "arith/pow2.h"
 
-namespace {
-
 // A group's bits, one a segment: as many vectors as the lanes' registers
-// hold with their remainders (lanes::group_vectors). The vectors hold their
-// segments in the opposite order of memory (lanes::load_reversed) and the
+// hold with their remainders (L::group_vectors). The vectors hold their
+// segments in the opposite order of memory (L::load_reversed) and the
 // group's top vector takes the lowest bits, so that a vector's lane mask,
 // put in its place, has bit b for segment hi - b, and no word needs its
 // bits reversed.
 using carry_word = std::uint32_t;
-enum { vectors_per_group = lanes::group_vectors, group_size = vectors_per_group * lanes::width };
+template <class L>
+struct group_shape {
+  enum : unsigned { vectors = L::group_vectors, size = vectors * L::width };
+};
 
 // The incoming carry of each segment of a group, from the generate and
 // generate-or-propagate bits of its segments and the carry into its top,
 // which becomes the carry out of its lowest segment.
+template <class L>
 inline carry_word carries_in(carry_word gen, carry_word gen_or_prop, unsigned *carry) {
   const std::uint64_t sum = std::uint64_t{gen} + gen_or_prop + *carry;
-  *carry = static_cast<unsigned>(sum >> group_size) & 1;
+  *carry = static_cast<unsigned>(sum >> group_shape<L>::size) & 1;
   return static_cast<carry_word>(sum) ^ gen ^ gen_or_prop;
 }
 
 // The factors of the vector steps in every lane: x = w * p, with p =
 // 2^(L - top) times the sign of the domain, so that x >= 0, where that is
 // the scaled segment (chain_x).
+template <class L>
 struct lane_scales {
-  lanes::vec p, tiny, limit, down, scale, one, two;
+  typename L::vec p, tiny, limit, down, scale, one, two;
 };
 
 // The integer parts T and B of the segments just above the ones at hand:
 // the lowest vector made so far, whose last lane is the one right above.
+template <class L>
 struct above_parts {
-  lanes::vec t0, base;
+  typename L::vec t0, base;
 };
 
 // A group of segments from segment first up: each one's remainder (scaled
 // back) for either carry, the integer parts of its lowest vector for either
 // carry, its generate and generate-or-propagate bits, and the lanes in the
 // domain.
+template <class L>
 struct group {
-  lanes::vec rem_lo[vectors_per_group], rem_hi[vectors_per_group];
-  lanes::vec t_lo, t_hi;
+  typename L::vec rem_lo[group_shape<L>::vectors], rem_hi[group_shape<L>::vectors];
+  typename L::vec t_lo, t_hi;
   carry_word gen, gen_or_prop;
   unsigned ok;
 };
 
 // Segments p .. p + width - 1 as far as count - 1, reversed; lanes past
 // it, and a vector wholly past it, are +0.0, which kill any carry.
-QV_ALWAYS_INLINE lanes::vec segments_at(const double *w, int p, int count) {
+template <class L>
+QV_ALWAYS_INLINE typename L::vec segments_at(const double *w, int p, int count) {
   const int left = count - p;
-  if (left >= static_cast<int>(lanes::width)) return lanes::load_reversed(w + p);
-  return left > 0 ? lanes::load_first_reversed(w + p, left) : lanes::zero();
+  if (left >= static_cast<int>(L::width)) return L::load_reversed(w + p);
+  return left > 0 ? L::load_first_reversed(w + p, left) : L::zero();
 }
 
 // The remainder y - t scaled back, in the chain's sign.
-template <bool mirrored>
-QV_ALWAYS_INLINE lanes::vec remainder(lanes::vec y, lanes::vec t, const lane_scales &k) {
-  return lanes::mul(mirrored ? lanes::sub(t, y) : lanes::sub(y, t), k.scale);
+template <class L, bool mirrored>
+QV_ALWAYS_INLINE typename L::vec remainder(typename L::vec y, typename L::vec t,
+                                           const lane_scales<L> &k) {
+  return L::mul(mirrored ? L::sub(t, y) : L::sub(y, t), k.scale);
 }
 
 // The lookahead's work on vector v of a group, segments p up.
-template <bool mirrored>
-QV_ALWAYS_INLINE void classify(const double *w, int p, int count, const lane_scales &k,
-                               above_parts *above, group *g, unsigned v) {
-  using L = lanes;
-  const L::vec seg = segments_at(w, p, count), x = L::mul(seg, k.p);
-  const L::vec t0 = L::trunc(x);
+template <class L, bool mirrored>
+QV_ALWAYS_INLINE void classify(const double *w, int p, int count, const lane_scales<L> &k,
+                               above_parts<L> *above, group<L> *g, unsigned v) {
+  using vec = typename L::vec;
+  const vec seg = segments_at<L>(w, p, count), x = L::mul(seg, k.p);
+  const vec t0 = L::trunc(x);
   // Each sum x + n * 2^-L in one fused multiply-add: n * 2^-L is exact, an
   // integer times a power of two, so the sum rounds once either way.
-  const L::vec base = L::trunc(L::fma(L::shift_in_reversed(t0, above->t0), k.down, x));
-  const L::vec base_above = L::shift_in_reversed(base, above->base);
-  const L::vec y_lo = L::fma(base_above, k.down, x);
-  const L::vec y_hi = L::fma(L::add(base_above, k.one), k.down, x);
+  const vec base = L::trunc(L::fma(L::shift_in_reversed(t0, above->t0), k.down, x));
+  const vec base_above = L::shift_in_reversed(base, above->base);
+  const vec y_lo = L::fma(base_above, k.down, x);
+  const vec y_hi = L::fma(L::add(base_above, k.one), k.down, x);
   g->t_lo = L::trunc(y_lo);
   g->t_hi = L::trunc(y_hi);
-  g->rem_lo[v] = remainder<mirrored>(y_lo, g->t_lo, k);
-  g->rem_hi[v] = remainder<mirrored>(y_hi, g->t_hi, k);
-  const L::vec rise = L::sub(g->t_hi, base);  // 0 or 1, or (D) fails
-  // The domain, and with it x being the scaled segment (see lanes::scaled).
+  g->rem_lo[v] = remainder<L, mirrored>(y_lo, g->t_lo, k);
+  g->rem_hi[v] = remainder<L, mirrored>(y_hi, g->t_hi, k);
+  const vec rise = L::sub(g->t_hi, base);  // 0 or 1, or (D) fails
+  // The domain, and with it x being the scaled segment (see chain_x).
   g->ok &= L::within(seg, x, k.tiny, k.limit) & L::less(rise, k.two);
-  const unsigned shift = (vectors_per_group - 1 - v) * L::width;
+  const unsigned shift = (group_shape<L>::vectors - 1 - v) * L::width;
   g->gen |= static_cast<carry_word>(L::not_equal(g->t_lo, base) << shift);
   g->gen_or_prop |= static_cast<carry_word>(L::not_equal(rise, L::zero()) << shift);
   above->t0 = t0;
@@ -133,52 +140,53 @@ QV_ALWAYS_INLINE void classify(const double *w, int p, int count, const lane_sca
 // count] at most, and returns the integer part of segment first (in the
 // domain's sign); *carry is the carry into the group's top and becomes the
 // one out of it.
-QV_ALWAYS_INLINE double resolve(const group &g, double *r, int first, int count,
+template <class L>
+QV_ALWAYS_INLINE double resolve(const group<L> &g, double *r, int first, int count,
                                 unsigned *carry) {
-  using L = lanes;
-  const carry_word in = carries_in(g.gen, g.gen_or_prop, carry);
-  for (unsigned v = 0; v < vectors_per_group; v++) {
-    const unsigned mask = (in >> ((vectors_per_group - 1 - v) * L::width)) & L::all;
-    const L::vec rem = L::select(mask, g.rem_hi[v], g.rem_lo[v]);
+  enum : unsigned { vectors = group_shape<L>::vectors };
+  const carry_word in = carries_in<L>(g.gen, g.gen_or_prop, carry);
+  for (unsigned v = 0; v < vectors; v++) {
+    const unsigned mask = (in >> ((vectors - 1 - v) * L::width)) & L::all;
+    const typename L::vec rem = L::select(mask, g.rem_hi[v], g.rem_lo[v]);
     const int p = first + static_cast<int>(v * L::width), left = count - p;
     if (left >= static_cast<int>(L::width)) L::store_reversed(r + p + 1, rem);
     else if (left > 0) L::store_first_reversed(r + p + 1, rem, left);
   }
-  const unsigned lowest = (in >> ((vectors_per_group - 1) * L::width)) & L::all;
+  const unsigned lowest = (in >> ((vectors - 1) * L::width)) & L::all;
   return L::last(L::select(lowest, g.t_hi, g.t_lo));
 }
 
 // Whether the groups below a group that ran through the chain may go on by
 // lookahead from its last integer part t (in the domain's sign): t has
 // that sign and keeps the integer parts exact.
-inline bool may_resume(double t) { return t >= 0 && t < 0x1p52; }
+static inline bool may_resume(double t) { return t >= 0 && t < 0x1p52; }
 
 // The chain by lookahead over segments lo .. count - 1, where x(lo) is not
 // zero and has the domain's sign (negative where mirrored): returns the
 // integer part of step lo.
-template <bool mirrored>
+template <class L, bool mirrored>
 QV_ALWAYS_INLINE double lookahead_from(const double *w, double *r, int lo, int count,
                                        const chain_scales &s) {
-  using L = lanes;
+  enum : int { vectors = group_shape<L>::vectors, group_size = group_shape<L>::size };
   const double dir = mirrored ? -1.0 : 1.0;
-  const lane_scales k{L::set1(dir * s.product), L::set1(s.tiny),  L::set1(0x1p52),
+  const lane_scales<L> k{L::set1(dir * s.product), L::set1(s.tiny),  L::set1(0x1p52),
                       L::set1(s.down),         L::set1(s.scale), L::set1(1.0),
                       L::set1(2.0)};
-  above_parts above{L::zero(), L::zero()};
+  above_parts<L> above{L::zero(), L::zero()};
   unsigned carry = 0;
   bool chained = false;  // the group above ran through the chain, and may not resume
   double t = 0;          // in the domain's sign
   for (int first = lo + (count - 1 - lo) / group_size * group_size; first >= lo;
        first -= group_size) {
     if (!chained) {
-      group g;
+      group<L> g;
       g.gen = g.gen_or_prop = 0;
       g.ok = L::all;
-      const above_parts before = above;
-      for (unsigned v = vectors_per_group; v-- > 0;)
-        classify<mirrored>(w, first + static_cast<int>(v * L::width), count, k, &above, &g, v);
+      const above_parts<L> before = above;
+      for (unsigned v = vectors; v-- > 0;)
+        classify<L, mirrored>(w, first + static_cast<int>(v * L::width), count, k, &above, &g, v);
       if (g.ok == L::all) {
-        t = resolve(g, r, first, count, &carry);
+        t = resolve<L>(g, r, first, count, &carry);
         continue;
       }
       above = before;
@@ -197,6 +205,7 @@ QV_ALWAYS_INLINE double lookahead_from(const double *w, double *r, int lo, int c
 // 0: the leading segments whose x is zero through the chain, and the rest
 // by lookahead in the sign of the first one that is not, where the powers
 // allow (L <= 52, 2^(L - top) a double).
+template <class L>
 QV_ALWAYS_INLINE double lookahead_chain(const double *w, double *r, int count,
                                         const chain_scales &s) {
   int lo = 0;
@@ -204,11 +213,9 @@ QV_ALWAYS_INLINE double lookahead_chain(const double *w, double *r, int count,
   while (lo < count && (x = chain_x(w[lo], s)) == 0) lo++;
   if (lo == count || s.mant_length > 52 || s.product == 0)
     return chain_steps_fma(w, r, count - 1, 0, 0.0, s);
-  const double t = x > 0 ? lookahead_from<false>(w, r, lo, count, s)
-                         : lookahead_from<true>(w, r, lo, count, s);
+  const double t = x > 0 ? lookahead_from<L, false>(w, r, lo, count, s)
+                         : lookahead_from<L, true>(w, r, lo, count, s);
   return lo > 0 ? chain_steps_fma(w, r, lo - 1, 0, t, s) : t;
 }
-
-}  // namespace
 
 #endif

@@ -4,12 +4,11 @@
 #include "arith/nan_order.h"
 #include "arith/normalize_steps.h"
 #include "arith/pow2.h"
-#include "arith/quorvin.h"
 #include "arith/split_double.h"
+#include "arith/sum.h"
 #include "arith/tracer.h"
 #include "arith/truncation.h"
 #include "arith/vector_path.h"
-#include "platform/processor.h"
 
 #if QV_X86_DISPATCH
 #include <immintrin.h>
@@ -86,17 +85,11 @@ void finish(double *r, double c, int count, S scaling) {
 // each segment from it.
 void carry_listed(const listed_tracer &t, const double *w, int count, int top, int mant_length,
                   double *r) {
-  const bool lists = t.narrates_normalization();
-  double *m = split_mantissas(w, count);
-  if (lists) list_mantissas(t, m, count);
-  int *e = split_exponents(w, count);
-  if (lists) list_exponents(t, e, count);
+  const decomposition d = split_and_list(t, w, count, t.narrates_normalization());
   const ldexp_scaling scaling{mant_length, top};
-  const auto x_of = [&](int j) { return segment_by_ldexp(m[j], e[j], top, mant_length); };
+  const auto x_of = [&](int j) { return segment_by_ldexp(d.m[j], d.e[j], top, mant_length); };
   finish(r, carry_steps(t, x_of, count - 1, 0, 0.0, scaling, r, integer_part), count, scaling);
-  // Not left to the host: see show_segments.
-  mxFree(e);
-  mxFree(m);
+  free_decomposition(d);
 }
 
 // A silent call whose powers are not all doubles: a segment at the top of
@@ -112,23 +105,30 @@ void carry_by_ldexp(const double *w, double *r, int count, int top, int mant_len
          count, scaling);
 }
 
-// A silent call on the scalar path scales each segment as the chain reaches
-// it: that work does not wait on the chain, so the processor does it while
-// the chain's steps are under way. w[j] is read before r[j + 1] is written.
-double chain_silent(const double *w, double *r, int count, const chain_scales &s) {
+}  // namespace
+
+// A silent call on the scalar tables scales each segment as the chain
+// reaches it: that work does not wait on the chain, so the processor does
+// it while the chain's steps are under way. w[j] is read before r[j + 1]
+// is written.
+double chain_baseline(const double *w, double *r, int count, const chain_scales &s) {
   const auto x_of = [w, &s](int j) { return chain_x(w[j], s); };
   return carry_steps(silent_tracer{}, x_of, count - 1, 0, 0.0, power_scaling{s.down, s.scale},
                      r, integer_part);
 }
 
 #if QV_X86_DISPATCH
-QV_TARGET("sse4.1") double chain_sse41_silent(const double *w, double *r, int count,
-                                              const chain_scales &s) {
+QV_TARGET("sse4.1") double chain_sse41(const double *w, double *r, int count,
+                                       const chain_scales &s) {
   const auto x_of = [w, &s](int j) { return chain_x(w[j], s); };
   return carry_steps(silent_tracer{}, x_of, count - 1, 0, 0.0, power_scaling{s.down, s.scale},
                      r, integer_part_sse41);
 }
+#endif
 
+namespace {
+
+#if QV_X86_DISPATCH
 // t * down + x, rounded once: one instruction, which GCC and clang make of
 // fma itself on the values' own registers where the caller is built for
 // FMA.
@@ -177,35 +177,32 @@ double chain_steps_fma(const double *w, double *r, int hi, int lo, double t,
   return fused_steps(w, r, hi, lo, t, s);
 }
 
+#if QV_X86_DISPATCH
+QV_TARGET("fma")
+#endif
+double chain_fused(const double *w, double *r, int count, const chain_scales &s) {
+  return fused_steps(w, r, count - 1, 0, 0.0, s) * s.down;
+}
+
 void carry_propagation(const listed_tracer &t, const double *w, int count, int mant_length,
-                       double *r, vector_path) {
+                       double *r) {
   int top;
   split_double(w[0], &top);
   carry_listed(t, w, count, top, mant_length, r);
 }
 
-void carry_chain(vector_path path, const double *w, double *r, int count, const chain_scales &s) {
-  double c;
-  if (path >= vector_path::avx2 && count >= lookahead_count)
-    c = (path == vector_path::avx512 ? carry_lookahead_avx512(w, r, count, s)
-                                     : carry_lookahead_avx2(w, r, count, s)) * s.down;
-  else if (path >= vector_path::fma)
-    c = chain_steps_fma(w, r, count - 1, 0, 0.0, s) * s.down;
-#if QV_X86_DISPATCH
-  else if (has_sse41())
-    c = chain_sse41_silent(w, r, count, s);
-#endif
-  else
-    c = chain_silent(w, r, count, s);
+void carry_chain(const kernel_table &k, const double *w, double *r, int count,
+                 const chain_scales &s) {
+  const double c =
+      count < k.fused_below ? chain_fused(w, r, count, s) : k.carry_chain(w, r, count, s);
   finish(r, c, count, power_scaling{s.down, s.scale});
 }
 
 void carry_propagation(const silent_tracer &, const double *w, int count, int mant_length,
-                       double *r, vector_path path) {
+                       double *r, const kernel_table &k) {
   int top;
   split_double(w[0], &top);
   if (!powers_fit(top, mant_length)) carry_by_ldexp(w, r, count, top, mant_length);
-  else if (path >= vector_path::fma && (path == vector_path::fma || count < lookahead_count))
-    carry_fused(w, r, count, top, mant_length);
-  else carry_chain(path, w, r, count, chain_scales_for(top, mant_length));
+  else if (count < k.fused_below) carry_fused(w, r, count, top, mant_length);
+  else carry_chain(k, w, r, count, chain_scales_for(top, mant_length));
 }

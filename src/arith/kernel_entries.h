@@ -1,30 +1,41 @@
-// The entry points of the vector kernels (vector_path.h) and of the carry
-// lookahead (carry_chain.h) for one lane type: the bodies of
-// segment_kernels.h, carry_lookahead.h and sign_pass_lanes.h under the
-// names QV_KERNEL(name), which the including file defines as name_avx2 or
-// name_avx512. Include it once, after those bodies, between the target
-// pragmas, so that both forms have one list of entries.
+// The table of a lane type's kernels (kernel_table.h): the bodies of
+// segment_kernels.h, carry_lookahead.h and sign_pass_lanes.h as the entries
+// of lane_table<L>. Include it, after those bodies, between the target
+// pragmas of L, in the one file that makes L's table.
 #ifndef QUORVSUM_KERNEL_ENTRIES_H
 #define QUORVSUM_KERNEL_ENTRIES_H
 
-void QV_KERNEL(sum_segments)(double *buf, const double *x, const double *y, double p, int count) {
-  sum_segments_lanes(buf, x, y, p, count);
-}
-void QV_KERNEL(scale_segments)(double *r, const double *w, int count, int top, double up) {
-  scale_segments_lanes(r, w, count, top, up);
-}
-int QV_KERNEL(next_unsettled)(const double *v, int f, int sign) {
-  return next_unsettled_lanes(v, f, sign);
-}
-bool QV_KERNEL(any_nonfinite)(const double *v, int n) { return any_nonfinite_lanes(v, n); }
-int QV_KERNEL(move_segments)(double *v, int count, int passes, double p) {
-  return move_segments_lanes(v, count, passes, p);
-}
-double QV_KERNEL(carry_lookahead)(const double *w, double *r, int count, const chain_scales &s) {
-  return lookahead_chain(w, r, count, s);
-}
-int QV_KERNEL(sign_pass)(double *v, int from, int sign, int mant_length, double *m, int *e) {
-  return sign_pass_lanes(v, from, sign, mant_length, m, e);
+#include "arith/carry_chain.h"
+#include "arith/kernel_table.h"
+
+template <class L>
+struct lane_kernels {
+  static void sum_segments(double *buf, const double *x, const double *y, double p, int count) {
+    sum_segments_lanes<L>(buf, x, y, p, count);
+  }
+  static int next_unsettled(const double *v, int f, int sign) {
+    return next_unsettled_lanes<L>(v, f, sign);
+  }
+  static bool any_nonfinite(const double *v, int n) { return any_nonfinite_lanes<L>(v, n); }
+  static int move_segments(double *v, int count, int passes, double p) {
+    return move_segments_lanes<L>(v, count, passes, p);
+  }
+  static int sign_pass(double *v, int from, int sign, int mant_length, double *m, int *e) {
+    return sign_pass_lanes<L>(v, from, sign, mant_length, m, e);
+  }
+  // The lookahead at any length; carry_chain() takes the fused chain below
+  // lookahead_count instead.
+  static double carry_chain(const double *w, double *r, int count, const chain_scales &s) {
+    return lookahead_chain<L>(w, r, count, s) * s.down;
+  }
+};
+
+// L's table, named name, for the processors runs_on accepts.
+template <class L>
+constexpr kernel_table lane_table(const char *name, bool (*runs_on)(const cpu_report &)) {
+  using k = lane_kernels<L>;
+  return {name, runs_on, k::sum_segments, k::next_unsettled, k::any_nonfinite, k::move_segments,
+          k::sign_pass, k::carry_chain, lookahead_count};
 }
 
 #endif

@@ -7,9 +7,7 @@
 
 #include <immintrin.h>
 
-namespace {
-
-struct lanes {
+struct lanes_avx2 {
   using vec = __m256d;
   enum : unsigned { width = 4, all = 0xf };
 
@@ -69,19 +67,6 @@ struct lanes {
     return _mm256_blendv_pd(if_clear, if_set, _mm256_castsi256_pd(set));
   }
 
-  // w * p, with *fast the lanes where that is exactly scaled_segment's
-  // (m * 2^(e - top)) * 2^L, p = 2^(L - top): w is zero, or the product's
-  // magnitude is above tiny = 2^(L - 1022). Then m * 2^(e - top) is a
-  // normal double (or beyond the largest), so neither form rounds before
-  // the other's one rounding; below, the scaled segment may have rounded
-  // on the way, and these lanes go to scaled_segment itself.
-  static vec scaled(vec w, vec p, vec tiny, unsigned *fast) {
-    const vec x = _mm256_mul_pd(w, p);
-    *fast = bits(_mm256_or_pd(_mm256_cmp_pd(w, _mm256_setzero_pd(), _CMP_EQ_OQ),
-                              _mm256_cmp_pd(magnitude(x), tiny, _CMP_GT_OQ)));
-    return x;
-  }
-
   // 64-bit integers a lane, for exponents.
   using ints = __m256i;
   static ints set1_int(long long x) { return _mm256_set1_epi64x(x); }
@@ -139,7 +124,5 @@ struct lanes {
     return _mm_cvtsd_f64(_mm_permute_pd(_mm256_extractf128_pd(v, 1), 1));
   }
 };
-
-}  // namespace
 
 #endif

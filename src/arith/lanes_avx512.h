@@ -8,9 +8,7 @@
 
 #include <cstring>
 
-namespace {
-
-struct lanes {
+struct lanes_avx512 {
   using vec = __m512d;
   enum : unsigned { width = 8, all = 0xff };
 
@@ -72,14 +70,6 @@ struct lanes {
     return _mm512_mask_blend_pd(static_cast<__mmask8>(mask), if_clear, if_set);
   }
 
-  // As lanes_avx2.h's: w * p, exactly scaled_segment's where *fast says.
-  static vec scaled(vec w, vec p, vec tiny, unsigned *fast) {
-    const vec x = _mm512_mul_pd(w, p);
-    *fast = _mm512_cmp_pd_mask(w, _mm512_setzero_pd(), _CMP_EQ_OQ) |
-            _mm512_cmp_pd_mask(magnitude(x), tiny, _CMP_GT_OQ);
-    return x;
-  }
-
   // 64-bit integers a lane, for exponents.
   using ints = __m512i;
   static ints set1_int(long long x) { return _mm512_set1_epi64(x); }
@@ -139,7 +129,5 @@ struct lanes {
   }
   static double last(vec v) { return first(reverse(v)); }
 };
-
-}  // namespace
 
 #endif

@@ -3,7 +3,7 @@
 
 #include "arith/nan_order.h"
 #include "arith/pow2.h"
-#include "arith/quorvin.h"
+#include "arith/sum.h"
 #include "arith/split_double.h"
 #include "arith/tracer.h"
 #include "arith/vector_path.h"
@@ -65,6 +65,7 @@ placement place(const T &t, const double *a, const double *b, int n, int mant_le
   int lead_a, lead_b;
   leading_exponents(t, a, b, n, &lead_a, &lead_b);
   p.b_larger = lead_a < lead_b;
+  // The stray quote is kept: the trace is byte-exact.
   if (t.narrates_raw_addition()) t.print(p.b_larger ? "b nagyobb\n" : "a nagyobb egyenlo\"\n");
   // Exponents of finite doubles lie within a few thousand, so d cannot overflow.
   p.d = std::abs(lead_a - lead_b);
@@ -95,7 +96,7 @@ void list_segment(const T &t, const char *format, int k, double value) {
 // +0.0. The trace lists the two addends, then the sums.
 template <class T>
 void add_overlapping(const T &t, double *buf, const double *larger, const double *smaller, int n,
-                     int q, int e, vector_path path) {
+                     int q, int e, const kernel_table &kernels) {
   const int end = 2 * n - 1, smaller_end = q + n < end ? q + n : end;
   if (t.narrates_raw_addition()) {
     for (int k = 0; k < end; k++)
@@ -111,10 +112,10 @@ void add_overlapping(const T &t, double *buf, const double *larger, const double
     sum_segments_by(buf + n, nullptr, smaller + (n - q), p, smaller_end - n);
     sum_segments_by(buf + smaller_end, nullptr, nullptr, p, end - smaller_end);
   } else {
-    sum_segments(path, buf, larger, nullptr, e, q);
-    sum_segments(path, buf + q, larger + q, smaller, e, n - q);
-    sum_segments(path, buf + n, nullptr, smaller + (n - q), e, smaller_end - n);
-    sum_segments(path, buf + smaller_end, nullptr, nullptr, e, end - smaller_end);
+    sum_segments(kernels, buf, larger, nullptr, e, q);
+    sum_segments(kernels, buf + q, larger + q, smaller, e, n - q);
+    sum_segments(kernels, buf + n, nullptr, smaller + (n - q), e, smaller_end - n);
+    sum_segments(kernels, buf + smaller_end, nullptr, nullptr, e, end - smaller_end);
   }
   for (int k = 0; k < end; k++) list_segment(t, "eredmény %d. része:\t%.20f\n", k, buf[k]);
 }
@@ -131,6 +132,7 @@ void place_apart(const T &t, double *buf, const double *larger, const double *sm
   if (t.narrates_raw_addition()) t.print("2.számú kivétel: nincs összeadandó\n");
   for (int k = q; k < n + q; k++) {
     buf[k] = scale_double(smaller[k - q], e);
+    // "nagyobb" for the smaller operand is kept: the trace is byte-exact.
     list_segment(t, "nagyobb %d. része:\t%.20f\n", k, buf[k]);
   }
 }
@@ -139,8 +141,8 @@ void place_apart(const T &t, double *buf, const double *larger, const double *sm
 
 template <class T>
 int raw_add(const T &t, const double *a, const double *b, int n, int mant_length,
-            sum_storage storage, vector_path path) {
-  path = t.path_for(path);
+            sum_storage storage, const kernel_table &asked) {
+  const kernel_table &kernels = t.kernels_for(asked);
   if (t.narrates_raw_addition()) t.print("------összeadás-------\n\n");
   const placement p = place(t, a, b, n, mant_length);
   const int len = length_of(p, n);
@@ -158,12 +160,12 @@ int raw_add(const T &t, const double *a, const double *b, int n, int mant_length
   // The smaller operand's segment i lands in segment i + q: scaled by
   // 2^(mant_length * q), at most its leading exponents' distance.
   const int e = mant_length * p.q;
-  if (p.q < n) add_overlapping(t, sum, larger, smaller, n, p.q, e, path);
+  if (p.q < n) add_overlapping(t, sum, larger, smaller, n, p.q, e, kernels);
   else place_apart(t, sum, larger, smaller, n, p.q, e);
   return len;
 }
 
 template int raw_add(const silent_tracer &, const double *, const double *, int, int, sum_storage,
-                     vector_path);
+                     const kernel_table &);
 template int raw_add(const listed_tracer &, const double *, const double *, int, int, sum_storage,
-                     vector_path);
+                     const kernel_table &);

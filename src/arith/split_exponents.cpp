@@ -1,4 +1,4 @@
-#include "arith/quorvin.h"
+#include "arith/sum.h"
 #include "arith/split_double.h"
 #include "gateway/shared/block_size.h"
 

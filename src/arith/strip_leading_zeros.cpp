@@ -77,7 +77,7 @@ static double moved_by(double x, double p, long long passes, int mant_length) {
 
 template <class T>
 bool strip_leading_zeros(const T &t, double *v, int n, int mant_length, bool second,
-                         vector_path path) {
+                         const kernel_table &k) {
   if (n <= 0 || v[0] != 0.0) return true;
   int passes = first_nonzero_pass(v, n, mant_length);
   const bool kept = passes != 0;
@@ -91,10 +91,8 @@ bool strip_leading_zeros(const T &t, double *v, int n, int mant_length, bool sec
   const long long shift = static_cast<long long>(passes) * mant_length;
   const double p = shift <= 1074 ? pow2(-static_cast<int>(shift)) : 0.0;
   int i = 0;
-  if (p != 0 && n - passes >= min_vector_count) {
-    if (path == vector_path::avx512) i = move_segments_avx512(v, n - passes, passes, p);
-    else if (path == vector_path::avx2) i = move_segments_avx2(v, n - passes, passes, p);
-  }
+  if (k.move_segments && p != 0 && n - passes >= min_vector_count)
+    i = k.move_segments(v, n - passes, passes, p);
   for (; i < n - passes; i++)
     v[i] = p != 0 ? moved_by(v[i + passes], p, passes, mant_length)
                   : moved(v[i + passes], passes, mant_length);
@@ -102,5 +100,7 @@ bool strip_leading_zeros(const T &t, double *v, int n, int mant_length, bool sec
   return kept;
 }
 
-template bool strip_leading_zeros(const silent_tracer &, double *, int, int, bool, vector_path);
-template bool strip_leading_zeros(const listed_tracer &, double *, int, int, bool, vector_path);
+template bool strip_leading_zeros(const silent_tracer &, double *, int, int, bool,
+                                  const kernel_table &);
+template bool strip_leading_zeros(const listed_tracer &, double *, int, int, bool,
+                                  const kernel_table &);

@@ -7,8 +7,8 @@
 #ifndef QUORVSUM_TRACER_H
 #define QUORVSUM_TRACER_H
 
+#include "arith/kernel_table.h"
 #include "gateway/shared/mex_api.h"
-#include "platform/processor.h"
 
 // Whether a call with this display level lists anything (from level 1);
 // a listed_tracer is made only for such a call.
@@ -26,8 +26,8 @@ struct silent_tracer {
   static constexpr bool narrates_normalization() { return false; }
   // The recognised sign and the full steps of carry propagation (level 2).
   static constexpr bool details_normalization() { return false; }
-  // The vector path the stages take: the one asked for.
-  static constexpr vector_path path_for(vector_path asked) { return asked; }
+  // The kernels the stages take: the ones asked for.
+  static const kernel_table &kernels_for(const kernel_table &asked) { return asked; }
   template <class... Args>
   static void print(const char *, Args...) {}
   template <class V>
@@ -42,8 +42,8 @@ struct listed_tracer {
   bool lists_picture_decomposition() const { return display > 1; }
   bool narrates_normalization() const { return display > 0; }
   bool details_normalization() const { return display > 1; }
-  // A listed call is bound by its printing and keeps the scalar path.
-  static constexpr vector_path path_for(vector_path) { return vector_path::scalar; }
+  // A listed call is bound by its printing and keeps the scalar kernels.
+  static const kernel_table &kernels_for(const kernel_table &) { return scalar_kernels; }
   template <class... Args>
   static void print(const char *format, Args... args) {
     mexPrintf(format, args...);

@@ -19,10 +19,10 @@
 static inline double integer_part(double x) { return x < 0 ? std::ceil(x) : std::floor(x); }
 
 #if QV_X86_DISPATCH
-// Only where has_sse41() says so. GCC and clang make trunc that one
-// instruction where it is there, on the double's own register; the
-// intrinsics would first clear the register's upper half, a step more on
-// the carry's chain.
+// Only where the processor has SSE4.1 (sse41_kernels). GCC and clang make
+// trunc that one instruction where it is there, on the double's own
+// register; the intrinsics would first clear the register's upper half, a
+// step more on the carry's chain.
 QV_TARGET("sse4.1") static inline double integer_part_sse41(double x) {
 #if QV_CPU_GNU
   return std::trunc(x);

@@ -1,10 +1,11 @@
 // The entry: counts, settings and validation, then the pipeline with its
 // banners and pictures, then the outputs.
-#include "arith/quorvin.h"
+#include "arith/sum.h"
 #include "gateway/quorvsum_gateway.h"
 #include "gateway/shared/block_size.h"
 #include "trace/picture.h"
 
+// Its spelling is kept: the output is byte-exact.
 static const char usage_message[] =
     "Must be 2,3,4 or 5 argument. \n\t 1--> one ot the Quorvin array\n\t 2--> the other "
     "Quorvin array\n\t optional 3--> the numbers of the mantissa (degault is 22)\n\t optional "
@@ -31,14 +32,14 @@ static double *output_storage(void *out, int len) {
   return o->sum;
 }
 
-// A call that lists nothing: the stages alone, on the fastest path, which
-// the processor is asked for once.
+// A call that lists nothing: the stages alone, with the furthest kernels
+// this processor runs (asked of it once a process).
 static mxArray *silent_sum(const double *a, const double *b, int *result_len, int mant_length) {
   output_one out{};
   const silent_tracer t;
-  const vector_path path = native_path();
-  *result_len = raw_add(t, a, b, *result_len, mant_length, {output_storage, &out}, path);
-  normalize(t, out.sum, *result_len, mant_length, path);
+  const kernel_table &kernels = native_kernels();
+  *result_len = raw_add(t, a, b, *result_len, mant_length, {output_storage, &out}, kernels);
+  normalize(t, out.sum, *result_len, mant_length, kernels);
   return out.matrix;
 }
 
@@ -70,8 +71,8 @@ void quorvsum_function(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[
     mexErrMsgTxt(usage_message);
     return;
   }
-  // The count cell: the segments of the raw sum once raw_add has run. A
-  // local int serves as well as a block of the host's, and costs no call.
+  // The operands' length (elem_count) on the way in, the raw sum's once
+  // raw_add has run; output 2 is one more, the result's length.
   int result_len = 5;
   int mant_length = 22, elem_count = 5, display = 0;
   if (nrhs >= 3) mant_length = read_setting(prhs[2], 3);

@@ -14,13 +14,15 @@
 //                          built for the features
 //   QV_ALWAYS_INLINE       inline, and inlined even where the compiler
 //                          would rather not
-//   has_sse41(), has_fma(), has_avx2(), has_avx512()
-//   vector_path, native_path()   the paths the arithmetic's stages can
-//                          take, and the one this processor takes
+//   ask_cpu(), sse41_in(), fma_in(), avx2_in(), avx512_in()
+//                          what the processor reports, asked once, and
+//                          whether a feature is in it (the arithmetic
+//                          picks its kernels by them once a process:
+//                          src/arith/kernel_tables.cpp)
 //
-// A new feature is a new _in function over what ask_cpu() reports, and a
-// has_ function: GCC's name for it, and under MSVC the CPUID bit that
-// announces it and the register state the system must save for it.
+// A new feature is a new _in function over what ask_cpu() reports: GCC's
+// name for it, and under MSVC the CPUID bit that announces it and the
+// register state the system must save for it.
 #ifndef QUORVSUM_PLATFORM_PROCESSOR_H
 #define QUORVSUM_PLATFORM_PROCESSOR_H
 
@@ -169,28 +171,6 @@ static inline bool avx512_in(const cpu_report &c) {
   (void)c;
   return false;
 #endif
-}
-
-static inline bool has_sse41() { return sse41_in(ask_cpu()); }
-static inline bool has_fma() { return fma_in(ask_cpu()); }
-static inline bool has_avx2() { return avx2_in(ask_cpu()); }
-static inline bool has_avx512() { return avx512_in(ask_cpu()); }
-
-// The paths the arithmetic can take, each one with all the features of
-// the one before: one segment at a time (SSE4.1's rounding where the
-// processor has it); the same with the carry's addition fused into one
-// multiply-add (FMA); per-segment work four segments at a time and the
-// carry by lookahead (AVX2, with FMA); the same eight segments at a time
-// (AVX-512). See src/arith/vector_path.h and src/arith/carry_chain.h.
-enum class vector_path { scalar, fma, avx2, avx512 };
-
-// The furthest path this processor can take. AVX2 is taken only with FMA
-// beside it.
-static inline vector_path native_path() {
-  const cpu_report c = ask_cpu();
-  if (!fma_in(c)) return vector_path::scalar;
-  if (!avx2_in(c)) return vector_path::fma;
-  return avx512_in(c) ? vector_path::avx512 : vector_path::avx2;
 }
 
 #endif

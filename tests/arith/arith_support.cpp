@@ -8,7 +8,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "arith/quorvin.h"
+#include "arith/sum.h"
 
 // Raw addition's storage in a test: a block of the host's, as the gateway
 // gives it, whose address goes to context.
@@ -19,7 +19,7 @@ static double *host_storage(void *context, int len) {
 }
 
 raw_add_run run_raw_add(const vec &a, const vec &b, int mant_length, int display,
-                        vector_path path) {
+                        const kernel_table &k) {
   raw_add_run out{};
   const int n = static_cast<int>(a.size());
   vec padded_b = b;
@@ -28,7 +28,7 @@ raw_add_run run_raw_add(const vec &a, const vec &b, int mant_length, int display
     double *sum = nullptr;
     with_tracer(display, [&](const auto &t) {
       out.result_len =
-          raw_add(t, a.data(), padded_b.data(), n, mant_length, {host_storage, &sum}, path);
+          raw_add(t, a.data(), padded_b.data(), n, mant_length, {host_storage, &sum}, k);
     });
     out.sum.assign(sum, sum + out.result_len);
   });
@@ -38,19 +38,26 @@ raw_add_run run_raw_add(const vec &a, const vec &b, int mant_length, int display
   return out;
 }
 
-normalize_run run_normalize(const vec &raw, int mant_length, int display, vector_path path) {
+normalize_run run_normalize(const vec &raw, int mant_length, int display,
+                            const kernel_table &k) {
   normalize_run out{};
   // One segment of room past the raw sum, as raw_add leaves.
   vec values = raw;
   values.push_back(0.0);
   host::call_record rec = in_call([&] {
     int n = static_cast<int>(raw.size());
-    with_tracer(display, [&](const auto &t) { normalize(t, values.data(), n, mant_length, path); });
+    with_tracer(display, [&](const auto &t) { normalize(t, values.data(), n, mant_length, k); });
   });
   out.result = values;
   if (rec.failed) throw std::runtime_error("normalize failed: " + rec.error);
   out.printed = rec.printed;
   return out;
+}
+
+std::vector<const kernel_table *> runnable_tables() {
+  int n;
+  const kernel_table *const *tables = runnable_kernels(&n);
+  return {tables, tables + n};
 }
 
 std::string bits_of(const vec &values) {

@@ -20,14 +20,17 @@ struct raw_add_run {
   std::size_t left_blocks;
 };
 raw_add_run run_raw_add(const vec &a, const vec &b, int mant_length, int display,
-                        vector_path path = native_path());
+                        const kernel_table &k = native_kernels());
 
 struct normalize_run {
   vec result;      // count + 1 segments
   std::string printed;
 };
 normalize_run run_normalize(const vec &raw, int mant_length, int display,
-                            vector_path path = native_path());
+                            const kernel_table &k = native_kernels());
+
+// The kernel tables this processor runs, the scalar one first.
+std::vector<const kernel_table *> runnable_tables();
 
 // The tracer a test's display level stands for, handed to body.
 template <class F>

@@ -50,43 +50,29 @@ vec reference_chain(const vec &w, const chain_scales &s) {
   return r;
 }
 
-vec through_path(vector_path path, const vec &w, const chain_scales &s) {
+vec through_table(const kernel_table &k, const vec &w, const chain_scales &s) {
   vec r = w;
   r.push_back(0.0);
-  carry_chain(path, r.data(), r.data(), static_cast<int>(w.size()), s);  // in place, as a call
+  carry_chain(k, r.data(), r.data(), static_cast<int>(w.size()), s);  // in place, as a call
   return r;
 }
 
-template <double (*kernel)(const double *, double *, int, const chain_scales &)>
-vec directly(vector_path, const vec &w, const chain_scales &s) {
+// The table's own chain at any length (the lookahead, in the vector ones).
+vec own_chain(const kernel_table &k, const vec &w, const chain_scales &s) {
   vec r(w.size() + 1);
-  finish(r, kernel(w.data(), r.data(), static_cast<int>(w.size()), s) * s.down, s);
+  finish(r, k.carry_chain(w.data(), r.data(), static_cast<int>(w.size()), s), s);
   return r;
 }
 
-struct chain_form {
-  const char *name;
-  vector_path path;  // the path it needs
-  vec (*run)(vector_path, const vec &, const chain_scales &);
-};
-
-const chain_form all_forms[] = {
-    {"scalar", vector_path::scalar, through_path},
-    {"fma", vector_path::fma, through_path},
-    {"avx2", vector_path::avx2, through_path},
-    {"avx512", vector_path::avx512, through_path},
-    {"avx2 lookahead", vector_path::avx2, directly<carry_lookahead_avx2>},
-    {"avx512 lookahead", vector_path::avx512, directly<carry_lookahead_avx512>},
-};
-
-// Every form this processor has against the chain.
+// Every table this processor runs against the chain, as a call takes it
+// and its own chain at any length.
 void expect_forms_match(const vec &w, const chain_scales &s, const std::string &what) {
   const std::string expected = bits_of(reference_chain(w, s));
-  for (const chain_form &f : all_forms) {
-    if (f.path > native_path()) continue;
-    ASSERT_EQ(bits_of(f.run(f.path, w, s)), expected)
-        << f.name << ", " << what << ", L " << s.mant_length << " top " << s.top << ": "
-        << bits_of(w);
+  for (const kernel_table *k : runnable_tables()) {
+    const std::string where = std::string(k->name) + ", " + what + ", L " +
+                              std::to_string(s.mant_length) + " top " + std::to_string(s.top);
+    ASSERT_EQ(bits_of(through_table(*k, w, s)), expected) << where << ": " << bits_of(w);
+    ASSERT_EQ(bits_of(own_chain(*k, w, s)), expected) << where << " own: " << bits_of(w);
   }
 }
 

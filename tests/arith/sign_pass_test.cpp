@@ -1,5 +1,5 @@
-// The sign and level pass of a silent call a vector of steps at a time
-// (src/arith/sign_pass_lanes.h, on the AVX2 and AVX-512 paths) against the
+// The sign pass of a silent call a vector of steps at a time
+// (src/arith/sign_pass_lanes.h, in the AVX2 and AVX-512 tables) against the
 // same pass one step at a time, bit for bit, in both normalizer revisions
 // (each variant's build runs it). The raw sums are the ones where a step's
 // correction is not far below the segment it lands in: zero segments,
@@ -44,15 +44,7 @@ struct pass_source {
   }
 };
 
-std::vector<vector_path> vector_paths() {
-  std::vector<vector_path> p;
-  for (vector_path q : {vector_path::avx2, vector_path::avx512})
-    if (q <= native_path()) p.push_back(q);
-  return p;
-}
-
 TEST(SignPass, VectorStepsMatchTheChain) {
-  if (vector_paths().empty()) GTEST_SKIP() << "this processor has no AVX2";
   pass_source src;
   const int widths[] = {1, 2, 22, 52, 1100};
   for (int round = 0; round < 8000; round++) {
@@ -67,15 +59,15 @@ TEST(SignPass, VectorStepsMatchTheChain) {
     const int sign = v[0] < 0 ? -1 : 1;
     // From the top, or from the first step that may change something.
     const int from =
-        src.chance(50) ? n - 1 : next_unsettled(vector_path::scalar, v.data(), n - 1, sign);
+        src.chance(50) ? n - 1 : next_unsettled_scalar(v.data(), n - 1, sign);
     if (from < 1) continue;
     vec chain = v;
-    backward_pass_in_place(chain.data(), from, sign, mant_length, vector_path::scalar);
-    for (vector_path path : vector_paths()) {
+    sign_pass_in_place(scalar_kernels, chain.data(), from, sign, mant_length);
+    for (const kernel_table *k : runnable_tables()) {
       vec lanes = v;
-      backward_pass_in_place(lanes.data(), from, sign, mant_length, path);
+      sign_pass_in_place(*k, lanes.data(), from, sign, mant_length);
       ASSERT_EQ(bits_of(lanes), bits_of(chain))
-          << "round " << round << " path " << static_cast<int>(path) << " L " << mant_length
+          << "round " << round << " " << k->name << " L " << mant_length
           << " from " << from << " raw " << bits_of(v);
     }
   }

@@ -15,24 +15,6 @@
 
 namespace {
 
-// The silent paths this processor can take: the scalar one always, and
-// each one up to the furthest it has.
-std::vector<vector_path> paths() {
-  std::vector<vector_path> p;
-  for (vector_path q : {vector_path::scalar, vector_path::fma, vector_path::avx2, vector_path::avx512})
-    if (q <= native_path()) p.push_back(q);
-  return p;
-}
-
-const char *name_of(vector_path p) {
-  switch (p) {
-    case vector_path::scalar: return "scalar";
-    case vector_path::fma: return "fma";
-    case vector_path::avx2: return "avx2";
-    default: return "avx512";
-  }
-}
-
 struct operand_source {
   std::mt19937_64 rng{1222};
   int between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
@@ -77,11 +59,11 @@ TEST(SilentPath, RawAdditionAndNormalizationMatchTheListedPaths) {
 
     const raw_add_run listed_sum = run_raw_add(a, b, mant_length, 3);
     const normalize_run listed = run_normalize(listed_sum.sum, mant_length, 1);
-    for (vector_path path : paths()) {
-      SCOPED_TRACE(name_of(path));
-      const raw_add_run silent_sum = run_raw_add(a, b, mant_length, 0, path);
+    for (const kernel_table *k : runnable_tables()) {
+      SCOPED_TRACE(k->name);
+      const raw_add_run silent_sum = run_raw_add(a, b, mant_length, 0, *k);
       ASSERT_EQ(bits_of(silent_sum.sum), bits_of(listed_sum.sum));
-      const normalize_run silent = run_normalize(silent_sum.sum, mant_length, 0, path);
+      const normalize_run silent = run_normalize(silent_sum.sum, mant_length, 0, *k);
       ASSERT_EQ(bits_of(silent.result), bits_of(listed.result));
       ASSERT_EQ(silent.printed, "");
     }
@@ -108,8 +90,8 @@ TEST(SilentPath, NormalizationMatchesOnEdgeVectors) {
     for (int mant_length : {1, 2, 22, 1100}) {
       SCOPED_TRACE(bits_of(raw) + " L " + std::to_string(mant_length));
       const std::string listed = bits_of(run_normalize(raw, mant_length, 1).result);
-      for (vector_path path : paths())
-        EXPECT_EQ(bits_of(run_normalize(raw, mant_length, 0, path).result), listed) << name_of(path);
+      for (const kernel_table *k : runnable_tables())
+        EXPECT_EQ(bits_of(run_normalize(raw, mant_length, 0, *k).result), listed) << k->name;
     }
   }
 }

@@ -65,7 +65,7 @@ TEST(Truncation, BothFormsEqualTrunc) {
     values.push_back(from_bits(rng()));
     values.push_back(std::ldexp(std::uniform_real_distribution<double>(-1, 1)(rng), exponent(rng)));
   }
-  const bool instruction = has_sse41();
+  const bool instruction = sse41_in(ask_cpu());
   for (double x : values) {
     if (std::isnan(x)) x = x + x;
     ASSERT_EQ(bits_of({integer_part(x)}), bits_of({std::trunc(x)})) << bits_of({x});

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "arith/quorvin.h"
+#include "arith/sum.h"
 #include "arith_support.h"
 
 namespace {

@@ -94,16 +94,15 @@ TEST(StripLeadingZeros, VectorMovesMatchThePassByPassLoop) {
     for (int i = 0; i < zeros; i++) v[static_cast<std::size_t>(i)] = i % 2 ? -0.0 : 0.0;
     if (std::all_of(v.begin(), v.end(), [](double x) { return x == 0.0; })) continue;
     const stripped want = reference(v, mant_length);
-    for (vector_path path : {vector_path::avx2, vector_path::avx512}) {
-      if (path > native_path()) continue;
+    for (const kernel_table *k : runnable_tables()) {
       vec got = v;
       bool kept = false;
       in_call([&] {
         kept = strip_leading_zeros(silent_tracer{}, got.data(), static_cast<int>(got.size()),
-                                   mant_length, false, path);
+                                   mant_length, false, *k);
       });
       ASSERT_EQ(bits_of(got), bits_of(want.v))
-          << "path " << static_cast<int>(path) << " L " << mant_length << " v " << bits_of(v);
+          << k->name << " L " << mant_length << " v " << bits_of(v);
       ASSERT_EQ(kept, want.kept);
     }
   }

@@ -1,9 +1,10 @@
-// The per-segment kernels, four segments at a time (AVX2) and eight at a
-// time (AVX-512), called directly, as a call uses them only from 16
-// segments on, against one at a time, bit for bit, on values that send
-// lanes down every branch: zeros of both signs, normal values at and past
-// the ends of the scaled range, subnormals, infinities and NaNs with
-// payloads, in every lane position and in stretches shorter than a vector.
+// The per-segment kernels of every table the processor runs, four segments
+// at a time (AVX2) and eight at a time (AVX-512), called directly, as a
+// call uses them only from 16 segments on, against one at a time, bit for
+// bit, on values that send lanes down every branch: zeros of both signs,
+// normal values at and past the ends of the double range, subnormals,
+// infinities and NaNs with payloads, in every lane position and in
+// stretches shorter than a vector.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +12,7 @@
 #include <limits>
 #include <random>
 
+#include "arith/normalize_steps.h"
 #include "arith/vector_path.h"
 #include "arith_support.h"
 
@@ -47,32 +49,21 @@ struct value_source {
   }
 };
 
-// One vector path's forms of the kernels.
-struct kernel_forms {
-  const char *name;
-  vector_path path;
-  void (*sum)(double *, const double *, const double *, double, int);
-  void (*scale)(double *, const double *, int, int, double);
-  int (*next_unsettled)(const double *, int, int);
-  bool (*any_nonfinite)(const double *, int);
-};
-
-const kernel_forms all_forms[] = {
-    {"avx2", vector_path::avx2, sum_segments_avx2, scale_segments_avx2, next_unsettled_avx2,
-     any_nonfinite_avx2},
-    {"avx512", vector_path::avx512, sum_segments_avx512, scale_segments_avx512,
-     next_unsettled_avx512, any_nonfinite_avx512},
-};
+// The tables this processor runs that have vector forms.
+std::vector<const kernel_table *> vector_tables() {
+  std::vector<const kernel_table *> v;
+  for (const kernel_table *k : runnable_tables())
+    if (k->sum_segments) v.push_back(k);
+  return v;
+}
 
 class VectorKernels : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const kernel_forms &f : all_forms)
-      if (f.path <= native_path()) forms.push_back(f);
-    if (forms.empty()) GTEST_SKIP() << "this processor has no AVX2";
+    if (tables.empty()) GTEST_SKIP() << "this processor has no AVX2";
   }
   value_source src;
-  std::vector<kernel_forms> forms;
+  const std::vector<const kernel_table *> tables = vector_tables();
 };
 
 TEST_F(VectorKernels, SumsEqualTheScalarForm) {
@@ -86,29 +77,12 @@ TEST_F(VectorKernels, SumsEqualTheScalarForm) {
       const double *xs = form & 1 ? x.data() : nullptr, *ys = form & 2 ? y.data() : nullptr;
       vec scalar(static_cast<std::size_t>(n));
       sum_segments_by(scalar.data(), xs, ys, p, n);
-      for (const kernel_forms &f : forms) {
+      for (const kernel_table *k : tables) {
         vec vector(static_cast<std::size_t>(n));
-        f.sum(vector.data(), xs, ys, p, n);
+        k->sum_segments(vector.data(), xs, ys, p, n);
         ASSERT_EQ(bits_of(vector), bits_of(scalar))
-            << f.name << " x " << bits_of(x) << " y " << bits_of(y) << " p " << p;
+            << k->name << " x " << bits_of(x) << " y " << bits_of(y) << " p " << p;
       }
-    }
-  }
-}
-
-TEST_F(VectorKernels, ScaledSegmentsEqualTheScalarForm) {
-  for (int round = 0; round < 3000; round++) {
-    const int n = static_cast<int>(src.rng() % 23);
-    const vec w = src.many(n);
-    const int top = static_cast<int>(src.rng() % 2200) - 1100;
-    const double up = std::ldexp(1.0, static_cast<int>(src.rng() % 1100));
-    vec scalar(w.size());
-    scale_segments(scalar.data(), w.data(), n, top, up);
-    for (const kernel_forms &f : forms) {
-      vec vector = w;  // the vector form also in place
-      f.scale(vector.data(), vector.data(), n, top, up);
-      ASSERT_EQ(bits_of(vector), bits_of(scalar))
-          << f.name << " " << bits_of(w) << " top " << top << " up " << up;
     }
   }
 }
@@ -132,11 +106,11 @@ TEST_F(VectorKernels, NextUnsettledStepEqualsTheScalarSearch) {
         for (double &x : v) x = -x;
       for (int f = 0; f < n; f++) {
         const int expected = first_unsettled(v.data(), f, sign);
-        ASSERT_EQ(next_unsettled(vector_path::scalar, v.data(), f, sign), expected)
+        ASSERT_EQ(next_unsettled_scalar(v.data(), f, sign), expected)
             << "scalar " << bits_of(v) << " f " << f << " sign " << sign;
-        for (const kernel_forms &form : forms)
-          ASSERT_EQ(form.next_unsettled(v.data(), f, sign), expected)
-              << form.name << " " << bits_of(v) << " f " << f << " sign " << sign;
+        for (const kernel_table *k : tables)
+          ASSERT_EQ(k->next_unsettled(v.data(), f, sign), expected)
+              << k->name << " " << bits_of(v) << " f " << f << " sign " << sign;
       }
     }
   }
@@ -151,9 +125,9 @@ TEST_F(VectorKernels, NonfiniteSearchEqualsTheScalarOne) {
     for (double &x : v)
       x = src.rng() % 16 ? std::ldexp(1.0, static_cast<int>(src.rng() % 2000) - 1000)
                          : specials[src.rng() % 4];
-    for (const kernel_forms &f : forms)
-      ASSERT_EQ(f.any_nonfinite(v.data(), n), any_nonfinite(vector_path::scalar, v.data(), n))
-          << f.name << " " << bits_of(v);
+    for (const kernel_table *k : tables)
+      ASSERT_EQ(k->any_nonfinite(v.data(), n), any_nonfinite_scalar(v.data(), n))
+          << k->name << " " << bits_of(v);
   }
 }
 

@@ -49,8 +49,7 @@ TEST(Regression, CarryKeepsOnlyItsResult) {
     vec w = {0.5625, 0.5, 0.75, 0, 0};  // four segments and the room for a fifth
     host::call_record r = in_call([&] {
       with_tracer(display, [&](const auto &t) {
-        carry_propagation(t, w.data(), static_cast<int>(w.size()) - 1, 22, w.data(),
-                          vector_path::scalar);
+        carry_propagation(t, w.data(), static_cast<int>(w.size()) - 1, 22, w.data());
       });
     });
     EXPECT_FALSE(r.failed) << display;

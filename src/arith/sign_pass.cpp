@@ -150,10 +150,10 @@ struct silent_segments {
 // change something), unless the step before changed segment f, which a
 // fresh split would lose (held).
 template <class T, class D>
-void pass(const T &t, D &d, const double *v, int from, int sign, int mant_length, int e_0,
-          vector_path path, bool held = false) {
+void pass(const T &t, D &d, const kernel_table &k, const double *v, int from, int sign,
+          int mant_length, int e_0, bool held = false) {
   for (int f = from; f >= 1; f--) {
-    if (!held && (f = next_unsettled(path, v, f, sign)) < 1) break;
+    if (!held && (f = next_unsettled(k, v, f, sign)) < 1) break;
     d.begin(f, held);
     const pair_view s{f, d.m_f(f), d.e_f(f), d.m_prev(f), d.e_prev(f),
                       zero_or_unordered(v[f - 1]), e_0};
@@ -166,27 +166,25 @@ void pass(const T &t, D &d, const double *v, int from, int sign, int mant_length
 
 }  // namespace
 
-void backward_pass(const listed_tracer &t, double *m, int *e, const double *v, int count,
-                   int sign, int mant_length) {
+void sign_pass(const listed_tracer &t, double *m, int *e, const double *v, int count, int sign,
+               int mant_length) {
   listed_segments d{m, e};
-  pass(t, d, v, count - 1, sign, mant_length, e[0], vector_path::scalar);
+  pass(t, d, scalar_kernels, v, count - 1, sign, mant_length, e[0]);
 }
 
-// A vector path takes the pass a vector of steps at a time as far as it
+// A vector table takes the pass a vector of steps at a time as far as it
 // holds (sign_pass_lanes.h) and the chain goes on from where it stops, with
 // the segment there as the step above left it.
-void backward_pass_in_place(double *v, int from, int sign, int mant_length, vector_path path) {
+void sign_pass_in_place(const kernel_table &k, double *v, int from, int sign, int mant_length) {
   silent_segments d{v};
   int e_0;
   split_double(v[0], &e_0);
   bool held = false;
-  if (path >= vector_path::avx2 && from >= min_vector_count) {
-    const int resume = path == vector_path::avx512
-                           ? sign_pass_avx512(v, from, sign, mant_length, &d.mf, &d.ef)
-                           : sign_pass_avx2(v, from, sign, mant_length, &d.mf, &d.ef);
+  if (k.sign_pass && from >= min_vector_count) {
+    const int resume = k.sign_pass(v, from, sign, mant_length, &d.mf, &d.ef);
     if (resume == 0) return;
     held = true;
     from = resume;
   }
-  pass(silent_tracer{}, d, v, from, sign, mant_length, e_0, path, held);
+  pass(silent_tracer{}, d, k, v, from, sign, mant_length, e_0, held);
 }
