@@ -7,6 +7,7 @@
 #include "gateway/decimal/decimal_gateway.h"
 #include "gateway/decimal/decimal_settings.h"
 #include "gateway/shared/arguments.h"
+#include "gateway/shared/settings.h"
 #include "gateway/shared/limits.h"
 
 static const char usage[] =

@@ -7,6 +7,7 @@
 #include "gateway/decimal/decimal_gateway.h"
 #include "gateway/decimal/decimal_settings.h"
 #include "gateway/shared/arguments.h"
+#include "gateway/shared/settings.h"
 
 static const char usage[] = "Usage: q = str2quorv(s, mant_length, elem_count)";
 

@@ -2,11 +2,11 @@
 #include <cstdio>
 #include <cstring>
 
-#include "gateway/decimal/decimal_settings.h"
 #include "gateway/ops/ops_inputs.h"
 #include "gateway/shared/arguments.h"
 #include "gateway/shared/block_size.h"
 #include "gateway/shared/limits.h"
+#include "gateway/shared/settings.h"
 
 bool take_column_option(int *nrhs, const mxArray *prhs[]) {
   if (*nrhs == 0 || !mxIsChar(prhs[*nrhs - 1])) return false;

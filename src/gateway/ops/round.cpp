@@ -2,11 +2,11 @@
 // R = quorvround(Q, mant_length_in, mant_length_out, elem_count): each row
 // rounded to its nearest form, read at one mant_length and written at
 // another where asked.
-#include "gateway/decimal/decimal_settings.h"
 #include "gateway/ops/ops_gateway.h"
 #include "gateway/ops/ops_inputs.h"
 #include "gateway/shared/arguments.h"
 #include "gateway/shared/limits.h"
+#include "gateway/shared/settings.h"
 
 static const char round_usage[] =
     "Usage: R = quorvround(Q, mant_length, elem_count [, 'column']) or "
