@@ -89,27 +89,40 @@ file(CONFIGURE OUTPUT ${quorvsum_octave_stamp}
      CONTENT "${quorvsum_octave_cxxflags}\n${quorvsum_octave_defs}\n"
      @ONLY)
 
+# quorvsum_octave_mex(MEX SOURCE COMMENT LAYER... [DEFINES D...]): the MEX
+# file MEX made by mkoctfile --mex from SOURCE, with the flags above and
+# the definitions D, linked with the octave libraries of the layers LAYER
+# (folders of src/, callers first).
+function(quorvsum_octave_mex mex source comment)
+  cmake_parse_arguments(PARSE_ARGV 3 arg "" "" "DEFINES")
+  set(targets "")
+  set(archives "")
+  foreach(layer IN LISTS arg_UNPARSED_ARGUMENTS)
+    quorvsum_layer_target(${layer} octave target)
+    list(APPEND targets ${target})
+    list(APPEND archives $<TARGET_FILE:${target}>)
+  endforeach()
+  get_filename_component(folder ${mex} DIRECTORY)
+  add_custom_command(
+    OUTPUT ${mex}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+    COMMAND ${CMAKE_COMMAND} -E env "CXXFLAGS=${quorvsum_octave_cxxflags}"
+            ${QUORVSUM_MKOCTFILE} --mex -o ${mex}
+            -I${CMAKE_SOURCE_DIR}/src ${quorvsum_octave_defs} ${arg_DEFINES}
+            ${source} ${archives}
+    DEPENDS ${source} ${targets} ${quorvsum_octave_stamp} ${quorvsum_octave_headers}
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+    COMMENT "${comment}"
+    VERBATIM)
+endfunction()
+
 set(quorvsum_octave_files "")
 foreach(fn IN LISTS QUORVSUM_FUNCTIONS)
   set(mex ${QUORVSUM_OCTAVE_DIR}/${fn}.mex)
   quorvsum_function(${fn} entry entry)
-  quorvsum_function_layers(${fn} octave layers)
-  set(archives "")
-  foreach(layer IN LISTS layers)
-    list(APPEND archives $<TARGET_FILE:${layer}>)
-  endforeach()
-  add_custom_command(
-    OUTPUT ${mex}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${QUORVSUM_OCTAVE_DIR}
-    COMMAND ${CMAKE_COMMAND} -E env "CXXFLAGS=${quorvsum_octave_cxxflags}"
-            ${QUORVSUM_MKOCTFILE} --mex -o ${mex}
-            -I${CMAKE_SOURCE_DIR}/src ${quorvsum_octave_defs} -DQV_ENTRY=${entry}
-            ${QUORVSUM_ENTRY_SOURCE} ${archives}
-    DEPENDS ${QUORVSUM_ENTRY_SOURCE} ${layers} ${quorvsum_octave_stamp}
-            ${quorvsum_octave_headers}
-    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    COMMENT "Linking the Octave plug-in octave/${fn}.mex"
-    VERBATIM)
+  quorvsum_function(${fn} layers layers)
+  quorvsum_octave_mex(${mex} ${QUORVSUM_ENTRY_SOURCE} "Linking the Octave plug-in octave/${fn}.mex"
+                      ${layers} DEFINES -DQV_ENTRY=${entry})
   list(APPEND quorvsum_octave_files ${mex})
 endforeach()
 # The help texts and the type, with the version and the limits in them
