@@ -1,5 +1,5 @@
-// The entry: counts, settings and validation, then the pipeline with its
-// banners and pictures, then the outputs.
+// quorvsum's gateway: counts, settings and validation, then the pipeline
+// with its banners and pictures, then the outputs.
 #include "arith/sum.h"
 #include "gateway/quorvsum_gateway.h"
 #include "gateway/shared/block_size.h"

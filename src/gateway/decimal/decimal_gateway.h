@@ -1,5 +1,5 @@
 // The bodies of the decimal conversion functions, each the whole of its
-// plug-in's mexFunction (see *_entry.cpp); the tests call them directly.
+// plug-in's mexFunction (src/entry.cpp); the tests call them directly.
 #ifndef QUORVSUM_DECIMAL_GATEWAY_H
 #define QUORVSUM_DECIMAL_GATEWAY_H
 

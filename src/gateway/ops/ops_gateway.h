@@ -1,5 +1,5 @@
 // The bodies of the arithmetic functions, each the whole of its plug-in's
-// mexFunction (see *_entry.cpp); the tests call them directly.
+// mexFunction (src/entry.cpp); the tests call them directly.
 #ifndef QUORVSUM_OPS_GATEWAY_H
 #define QUORVSUM_OPS_GATEWAY_H
 
