@@ -119,13 +119,30 @@ plugin::plugin(const std::string &file) {
 
 plugin::~plugin() { close_module(handle_); }
 
-std::string variant_file(const std::string &variant) {
-  // "name=file,name=file,...", from build/variants.txt.
-  const std::string table = "," QV_VARIANT_FILES ",";
-  const std::size_t at = table.find("," + variant + "=");
-  if (variant.empty() || at == std::string::npos) return "";
-  const std::size_t from = at + variant.size() + 2;
+std::string list_value(const char *list, const std::string &key) {
+  const std::string table = std::string(",") + list + ",";
+  const std::size_t at = table.find("," + key + "=");
+  if (key.empty() || at == std::string::npos) return "";
+  const std::size_t from = at + key.size() + 2;
   return table.substr(from, table.find(',', from) - from);
+}
+
+std::vector<std::string> list_keys(const char *list) {
+  std::vector<std::string> keys;
+  const std::string table = list;
+  for (std::size_t at = 0; at < table.size();) {
+    std::size_t end = table.find(',', at);
+    if (end == std::string::npos) end = table.size();
+    const std::size_t eq = table.find('=', at);
+    keys.push_back(table.substr(at, (eq < end ? eq : end) - at));
+    at = end + 1;
+  }
+  return keys;
+}
+
+// "name=file,name=file,...", from build/variants.txt.
+std::string variant_file(const std::string &variant) {
+  return list_value(QV_VARIANT_FILES, variant);
 }
 
 std::string function_file(const std::string &file, const std::string &function) {

@@ -6,6 +6,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "host.h"
 
@@ -31,6 +32,11 @@ class plugin {
   void *handle_ = nullptr;
   host::entry_fn entry_ = nullptr;
 };
+
+// A list the build writes from one of its tables, "key=value,key=value":
+// key's value ("" for a key not in it), and the keys in order.
+std::string list_value(const char *list, const std::string &key);
+std::vector<std::string> list_keys(const char *list);
 
 // The file name a build variant ships under (build/variants.txt), or ""
 // for a name that is no plug-in variant.

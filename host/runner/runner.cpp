@@ -9,7 +9,6 @@
 // Exit status: 0 done, 1 the call (or a call in an input) raised an error
 // (its message on stderr), 2 bad command line, bad literal, or a plug-in
 // that cannot be loaded.
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -73,29 +72,13 @@ const char help_text[] =
     "With --check-literals such calls are read, not made.\n";
 
 // The functions of the build and the names their first outputs show under
-// (src/functions.txt): "quorvsum:r,quorv2str:s,...".
-const char function_table[] = QV_FUNCTION_OUTPUTS;
-
-// The functions of the build, in the table's order.
-std::vector<std::string> function_names() {
-  std::vector<std::string> names;
-  const std::string table = function_table;
-  for (std::size_t at = 0; at < table.size();) {
-    const std::size_t end = std::min(table.find(',', at), table.size());
-    names.push_back(table.substr(at, table.find(':', at) - at));
-    at = end + 1;
-  }
-  return names;
-}
+// (src/functions.txt): "quorvsum=r,quorv2str=s,...".
+std::vector<std::string> function_names() { return tools::list_keys(QV_FUNCTION_OUTPUTS); }
 
 // The name function's first output shows under, or "" for no function of
 // the build.
 std::string output_of(const std::string &function) {
-  const std::string table = std::string(",") + function_table + ",";
-  const std::size_t at = table.find("," + function + ":");
-  if (function.empty() || at == std::string::npos) return "";
-  const std::size_t from = at + function.size() + 2;
-  return table.substr(from, table.find(',', from) - from);
+  return tools::list_value(QV_FUNCTION_OUTPUTS, function);
 }
 
 // What MATLAB says when a requested output slot is left empty.
