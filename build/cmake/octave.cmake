@@ -95,13 +95,8 @@ file(CONFIGURE OUTPUT ${quorvsum_octave_stamp}
 # (folders of src/, callers first).
 function(quorvsum_octave_mex mex source comment)
   cmake_parse_arguments(PARSE_ARGV 3 arg "" "" "DEFINES")
-  set(targets "")
-  set(archives "")
-  foreach(layer IN LISTS arg_UNPARSED_ARGUMENTS)
-    quorvsum_layer_target(${layer} octave target)
-    list(APPEND targets ${target})
-    list(APPEND archives $<TARGET_FILE:${target}>)
-  endforeach()
+  quorvsum_layer_targets(octave targets ${arg_UNPARSED_ARGUMENTS})
+  list(TRANSFORM targets REPLACE "^(.+)$" "$<TARGET_FILE:\\1>" OUTPUT_VARIABLE archives)
   get_filename_component(folder ${mex} DIRECTORY)
   add_custom_command(
     OUTPUT ${mex}
