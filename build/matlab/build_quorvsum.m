@@ -64,7 +64,7 @@ function calls = build_quorvsum(outdir, host)
   end
   [names, entries, layers] = function_table(src);
   objdir = fullfile(outdir, 'obj');
-  [mex_calls, objects] = compile_calls(src, objdir, unique_layers(layers), start, args, ...
+  [mex_calls, objects] = compile_calls(src, objdir, unique([layers{:}], 'stable'), start, args, ...
                                        in_octave, object_extension(host.platform));
   for k = 1:numel(names)
     linked = cellfun(@(layer) objects.(layer_field(layer)), layers{k}, 'UniformOutput', false);
@@ -88,7 +88,7 @@ function calls = build_quorvsum(outdir, host)
     setenv('CXXFLAGS', [strtrim(defaults) ' -std=c++17 -ffp-contract=off ' gcc_charset(row.text)]);
     cleanup = onCleanup(@() restore_cxxflags(old));
   end
-  for layer = unique_layers(layers)
+  for layer = unique([layers{:}], 'stable')
     make_folder(fullfile(objdir, layer{1}));
   end
   for k = 1:numel(mex_calls)
@@ -128,18 +128,6 @@ function sources = layer_sources(src, layer)
   sources = cellfun(@(name) fullfile(src, layer, name), names, 'UniformOutput', false);
   if isempty(sources)
     error('build_quorvsum:layers', 'src/%s holds no .cpp file', layer);
-  end
-end
-
-% The layers of all the functions, each once, in the order of first use.
-function all = unique_layers(layers)
-  all = {};
-  for k = 1:numel(layers)
-    for layer = layers{k}
-      if ~any(strcmp(all, layer{1}))
-        all{end+1} = layer{1};
-      end
-    end
   end
 end
 
