@@ -34,7 +34,10 @@
 %     n  numel(r), as a double scalar.
 %   A raw sum with an infinity or a NaN gives [q 0 ... 0]: q its first NaN,
 %   the NaN of Inf - Inf, or its infinity. A sum beyond the largest double
-%   gives [Inf 0 ... 0] or [-Inf 0 ... 0].
+%   gives [Inf 0 ... 0] or [-Inf 0 ... 0]. Where a finite raw sum's segments
+%   lie so far from normal form that a stage would scale one past the
+%   doubles, r is, for mant_length up to 53, the raw sum's exact value
+%   rounded once to mant_length*(len+1) bits, as str2quorv writes numbers.
 %
 %   Display levels
 %     0 or below  silent.
@@ -122,6 +125,8 @@
 %! assert (quorvsum ([Inf 0], [1 0], 22, 2), [Inf 0 0 0]);
 %! assert (quorvsum (realmax, realmax, 22, 1), [Inf 0]);
 %! assert (num2hex (quorvsum ([Inf 0], [-Inf 0], 22, 2)(1)), "fff8000000000000");
+%! assert (num2hex (quorvsum ([1e-300 1e300], [0 0], 53, 2)), ...
+%!         ["7ae7e43c8800759c"; "0000000000000000"; "0000000000000000"]);
 
 % Each argument error (elem_count above @max_elem_count@ needs an operand of 2^30
 % segments, 8 GiB, and is left out). Operands shorter than elem_count, a

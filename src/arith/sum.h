@@ -81,4 +81,17 @@ template <class T>
 void normalize(const T &t, double *values, int count, int mant_length,
                const kernel_table &k = native_kernels());
 
+// Where the stages lost a finite raw sum (count segments, of operands a and
+// b of n segments each) to an infinity or a NaN, with mant_length <= 53:
+// sum (count + 1 segments) becomes the raw sum's exact value rounded once,
+// as round_raw_sum gives it. Raw addition runs again, silently, into sum.
+void mend_lost_sum(const double *a, const double *b, int n, int mant_length, double *sum,
+                   int count);
+
+// The exact value of the raw sum in raw (count finite segments, room for
+// count + 1) rounded to mant_length * (count + 1) bits, ties to even, in
+// the nearest form every number-making function writes, over raw itself;
+// mant_length from 1 to 53.
+void round_raw_sum(double *raw, int count, int mant_length);
+
 #endif

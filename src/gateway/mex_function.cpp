@@ -38,8 +38,10 @@ static mxArray *silent_sum(const double *a, const double *b, int *result_len, in
   output_one out{};
   const silent_tracer t;
   const kernel_table &kernels = native_kernels();
-  *result_len = raw_add(t, a, b, *result_len, mant_length, {output_storage, &out}, kernels);
+  const int n = *result_len;
+  *result_len = raw_add(t, a, b, n, mant_length, {output_storage, &out}, kernels);
   normalize(t, out.sum, *result_len, mant_length, kernels);
+  mend_lost_sum(a, b, n, mant_length, out.sum, *result_len);
   return out.matrix;
 }
 
@@ -57,6 +59,7 @@ static mxArray *listed_sum(const double *a, const double *b, int *result_len, in
   show_segments(t, out.sum, *result_len, 2 * mant_length, mant_length);
   mexPrintf("normalizing:\n");
   normalize(t, out.sum, *result_len, mant_length);
+  mend_lost_sum(a, b, elem_count, mant_length, out.sum, *result_len);
   mexPrintf("after normalization:\n");
   show_segments(t, out.sum, *result_len + 1, mant_length, mant_length);
   return out.matrix;

@@ -2,8 +2,9 @@
 # quorvmul, quorvdiv, quorvsqrt, quorvcmp), one binary per variant: MPFR as
 # the reference of every result on random and adversarial rows, the table
 # of special values (tests/data/ops_special.txt), the refused calls and
-# running out of memory. They share the decimal tests' support. Included
-# from tests/CMakeLists.txt.
+# running out of memory; and quorvsum's sums that the stages lose, whose
+# result is quorvround's on the raw sum. They share the decimal tests'
+# support. Included from tests/CMakeLists.txt.
 set(ops_dir ${CMAKE_CURRENT_LIST_DIR})
 quorvsum_mpfr_suite(ops
   ${ops_dir}/../arith/arith_support.cpp
@@ -20,4 +21,5 @@ quorvsum_mpfr_suite(ops
   ${ops_dir}/special_values_test.cpp
   ${ops_dir}/refusals_test.cpp
   ${ops_dir}/total_test.cpp
+  ${ops_dir}/../gateway/lost_sum_test.cpp
 )
