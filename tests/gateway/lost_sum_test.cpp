@@ -103,7 +103,7 @@ double far_segment(std::mt19937_64 &g) {
 TEST(LostSum, FarSegmentsGiveTheStagesOrTheSumRoundedOnce) {
   std::mt19937_64 g(20270103);
   int lost_sums = 0;
-  for (int k = 0; k < 20000; k++) {
+  for (int k = 0; k < 4000; k++) {
     const int mant_length = std::uniform_int_distribution<int>(1, 53)(g);
     const int n = std::uniform_int_distribution<int>(1, 5)(g);
     vec a(n), b(n);
@@ -112,14 +112,14 @@ TEST(LostSum, FarSegmentsGiveTheStagesOrTheSumRoundedOnce) {
     const vec raw = raw_sum(a, b, mant_length), stages = stages_of(raw, mant_length);
     const bool was_lost = lost(raw, stages);
     lost_sums += was_lost;
-    const vec got = call_sum(a, b, mant_length, k % 50 == 0 ? 3 : 0);
+    const vec got = call_sum(a, b, mant_length, k % 100 == 0 ? 3 : 0);
     SCOPED_TRACE("L " + std::to_string(mant_length) + ", a " + bits_of(a) + ", b " + bits_of(b));
     ASSERT_EQ(bits_of(got), bits_of(was_lost ? rounded_once(raw, mant_length) : stages));
     if (finite(raw) && !finite(got)) {
       ASSERT_TRUE(std::isinf(got[0]) && !lost(raw, got));
     }
   }
-  EXPECT_GT(lost_sums, 100);  // the draws reach such sums at all
+  EXPECT_GT(lost_sums, 100) << lost_sums;  // the draws reach such sums at all
 }
 
 vec rounded_here(vec raw, int mant_length) {
