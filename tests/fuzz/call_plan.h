@@ -45,6 +45,18 @@ struct byte_reader {
   }
 };
 
+// Whether the input may take its harness's large regime (sizes up to the
+// limits), which runs for up to seconds where any other input takes about
+// a millisecond: only when its bytes sum to a multiple of 31. Almost every
+// mutation breaks that sum, so that however many large inputs the corpus
+// holds, only about one run of theirs in 31 is large, and most of the time
+// goes to the small ones.
+inline bool large_allowed(const std::uint8_t *data, std::size_t size) {
+  unsigned sum = 0;
+  for (std::size_t k = 0; k < size; k++) sum = (sum + data[k]) % 31;
+  return sum == 0;
+}
+
 // One value from the mix: ordinary numbers, signed zeros, infinities, NaNs
 // of either sign, subnormals, powers of two, values at the int range's ends
 // and at the double range's ends.

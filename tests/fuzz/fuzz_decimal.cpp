@@ -18,20 +18,9 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***) {
   return 0;
 }
 
-// An input of the large regime runs for up to seconds, any other for about
-// a millisecond. Only an input whose bytes sum to a multiple of 31 may take
-// it: almost every mutation breaks that sum, so that however many large
-// inputs the corpus holds, only about one run of theirs in 31 is large, and
-// most of the time goes to the small ones.
-static bool large_allowed(const std::uint8_t *data, std::size_t size) {
-  unsigned sum = 0;
-  for (std::size_t k = 0; k < size; k++) sum = (sum + data[k]) % 31;
-  return sum == 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
   fuzz::byte_reader in{data, size};
-  const bool large = large_allowed(data, size);
+  const bool large = fuzz::large_allowed(data, size);
   const std::size_t blocks = host::live_blocks();
   fuzz::finding_text found;
   switch (in.u8() % 4) {

@@ -1,8 +1,9 @@
 // libFuzzer entry of the arithmetic functions: the first byte picks a
-// call on drawn rows (ops_draw.cpp), checked row by row (ops_checks.cpp),
-// or one with inputs of any class and shape (ops_any.cpp). Every call
-// must leave no block behind; a wrong result aborts with what was wrong
-// and the call. Sanitizers and libFuzzer's timeout catch the rest.
+// call on drawn rows (ops_draw.cpp, long ones only where large_allowed),
+// checked row by row (ops_checks.cpp), or one with inputs of any class and
+// shape (ops_any.cpp). Every call must leave no block behind; a wrong
+// result aborts with what was wrong and the call. Sanitizers and
+// libFuzzer's timeout catch the rest.
 #include <cstdio>
 #include <cstdlib>
 
@@ -15,6 +16,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
   fuzz::byte_reader in{data, size};
+  const bool large = fuzz::large_allowed(data, size);
   const std::size_t blocks = host::live_blocks();
   std::string wrong, shown;
   // 0 to 6: the functions in ref_op's order; 7: any inputs.
@@ -22,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   if (kind == 7) {
     wrong = fuzz::fuzz_any_ops_call(in, &shown);
   } else {
-    const fuzz::ops_call c = fuzz::draw_ops_call(in, static_cast<ref_op>(kind));
+    const fuzz::ops_call c = fuzz::draw_ops_call(in, static_cast<ref_op>(kind), large);
     shown = fuzz::describe_ops_call(c);
     if (std::getenv("QUORVSUM_FUZZ_SHOW")) std::fputs(shown.c_str(), stderr);
     wrong = fuzz::check_ops_call(c, fuzz::run_ops_call(c));

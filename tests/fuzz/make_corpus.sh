@@ -130,15 +130,17 @@ dseed any_str2quorv "03 00 01 03 00 0f 04 01 01 00 45 00 04 01 01 00 1a 00 04 01
 # segments, segments 2^30 bits apart, cancelling pairs, a long vector mostly
 # zeros. The fuzzer takes them to the limits; seeds at the limits would
 # cost seconds each time a run starts.
-# lseed NAME HEX: a seed of the large regime, its first byte raised by a
-# multiple of 4 (the same kind) until the bytes sum to a multiple of 31.
-lseed() {
-  local name=$1 hex=${2// /} sum=0 i
-  for ((i = 2; i < ${#hex}; i += 2)); do sum=$((sum + 16#${hex:i:2})); done
-  local first=$((16#${hex:0:2}))
-  local k=$(( (31 - (first + sum) % 31) % 31 * 8 % 31 ))
-  dseed "$name" "$(printf '%02x' $((first + 4 * k)))${hex:2}"
+# gated STEP HEX: HEX as an input of the large regime, its first byte
+# raised by a multiple of STEP (the same kind) until the bytes sum to a
+# multiple of 31.
+gated() {
+  local step=$1 hex=${2// /} sum=0 k=0 i
+  for ((i = 0; i < ${#hex}; i += 2)); do sum=$((sum + 16#${hex:i:2})); done
+  while (( (sum + step * k) % 31 )); do k=$((k + 1)); done
+  printf '%02x%s' $((16#${hex:0:2} + step * k)) "${hex:2}"
 }
+# lseed NAME HEX: a seed of the large regime (the kind is the first byte%4).
+lseed() { dseed "$1" "$(gated 4 "$2")"; }
 lseed str2quorv_largest_tiny "01 34 e0 00 00 00 00 00 00 00 00 00 00 00 00 $(text '1e-300')"
 lseed str2quorv_largest_huge "01 34 e0 00 00 00 00 00 00 00 00 00 00 00 00 $(text '1e300')"
 lseed str2quorv_largest_fraction "01 00 e0 00 00 00 00 00 00 00 00 00 00 00 00 $(text '0.1234567890123456789012345678901234567890')"
@@ -158,12 +160,14 @@ lseed quorv2str_mostly_zeros "02 f0 ff a0 f7 0a e8 03 00 01 00 00 00 05 06 32 04
 #               quorvsqrt, quorvcmp; 7: any of them (the next byte%7) with
 #               a call of the main harness's layout above
 #   L           mant_length 1 + L%53
-#   N           elem_count 1 + N%24; from 224 up, with two more bytes s,
-#               1 + s%min(4096, 524288/L)
+#   N           elem_count 1 + N%24; from 224 up two more bytes s follow,
+#               and in the large regime (below) it is 1 + s%min(4096,
+#               524288/L)
 #   shape       rows of a and of b from {0 1 1 2 3 5 8 64} by bits 0-2 and
 #               3-5; bit 6 lets two row counts differ (else b takes a's);
 #               bit 7 passes 'column'
-#   cols        1 + c%23, or from 192 up 1 + 4 * (the next byte)
+#   cols        1 + c%23; from 192 up one more byte follows, and in the
+#               large regime it is 1 + 4 * (that byte)
 #   l_in        quorvround's mant_length_in by l_in%16 from {- - - - 1 2 7
 #               22 52 53 54 64 100 1000 65536 1073741823} (-: three inputs)
 #   row         kind%6 and its payload, bit 7 of kind the sign:
@@ -173,11 +177,16 @@ lseed quorv2str_mostly_zeros "02 f0 ff a0 f7 0a e8 03 00 01 00 00 00 05 06 32 04
 #               02: a's row (b only), bit 6: its last segment drawn
 #               03: zeros          04 lo hi (s + 7 bytes)...: overlapping
 #               05 t canonical...: a tie, for b half a unit of a's row
+# The large regime (long operands, many result segments) is taken only by
+# an input whose bytes sum to a multiple of 31, as in the decimal harness
+# (olseed below sets the first byte, kind + 8k, to make it so: gated above).
 mkdir -p corpus_ops
 oseed() {
   local name=$1 hex=${2// /}
   printf '%b' "$(echo "$hex" | sed 's/\(..\)/\\x\1/g')" > "corpus_ops/$name"
 }
+# olseed NAME HEX: a seed of the large regime (the kind is the first byte%8).
+olseed() { oseed "$1" "$(gated 8 "$2")"; }
 one="00 4d 04"        # a canonical row at 2^1
 oseed add_plain "01 15 02 09 02 02 00 $one 01 02 00 80 4d 04 02 01 01"
 oseed sub_cancelling "02 15 02 09 02 02 00 $one 01 03 11 22 33 44 55 66 77 02 02"
@@ -200,8 +209,8 @@ oseed overlapping "04 15 03 09 04 04 00 04 4d 04 00 01 02 03 04 05 06 07 81 11 1
 oseed column_option "01 15 00 a4 00 00 00 01 01 03 00 01 01 01 00 00 01 01 05 00 02 01 01 01 00 01 02 01 03 00 00"
 oseed column_refused "01 15 00 24 00 00 00 01 01 03 00 01 01 01 00 00 01 01 05 00 02"
 oseed rows_differ "02 15 01 63 01 01 00"
-oseed long_division "04 34 e0 ff 0f 09 04 02 00 $one 03 01 02 03 04 05 06 07 01 01 01 00 03 07 06 05 04 03 02 01"
-oseed wide_operand "03 15 02 09 c0 40 02 00 01 4d 04 01 03 01 02 03 04 05 06 07"
+olseed long_division "04 34 e0 ff 0f 09 04 02 00 $one 03 01 02 03 04 05 06 07 01 01 01 00 03 07 06 05 04 03 02 01"
+olseed wide_operand "03 15 02 09 c0 40 02 00 01 4d 04 01 03 01 02 03 04 05 06 07"
 oseed many_rows "02 0b 03 3f 03 03 00 $one 01 01 02"
 # quorvmul with quorvsum's usual call shape, and with four doubles.
 oseed any_usage "07 03 01 02 00 $row5 $a5 $row5 $b5"

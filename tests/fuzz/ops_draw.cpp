@@ -23,18 +23,24 @@ const std::size_t row_counts[] = {0, 1, 1, 2, 3, 5, 8, 64};
 // quorvround's mant_length_in; 0 is the three-input form.
 const long long lengths_in[] = {0, 0, 0, 0, 1, 2, 7, 22, 52, 53, 54, 64, 100, 1000, 65536, 1073741823};
 
-// Up to 23 segments, or with a high byte up to 1021 (a long operand).
-std::size_t draw_cols(byte_reader &in) {
+// Up to 23 segments, or with a high byte and the large regime up to 1021
+// (a long operand). The size's bytes are read either way, so that the
+// rest of the input means the same call in both.
+std::size_t draw_cols(byte_reader &in, bool large) {
   const std::uint8_t v = in.u8();
-  return v < 192 ? 1 + v % 23 : 1 + static_cast<std::size_t>(in.u8()) * 4;
+  if (v < 192) return 1 + v % 23;
+  const std::size_t wide = 1 + static_cast<std::size_t>(in.u8()) * 4;
+  return large ? wide : 1 + v % 23;
 }
 
-// Up to 24 segments, or with a high byte up to 4096 and the limit.
-int draw_count(byte_reader &in, int mant_length) {
+// Up to 24 segments, or with a high byte and the large regime up to 4096
+// and the limit.
+int draw_count(byte_reader &in, int mant_length, bool large) {
   const std::uint8_t v = in.u8();
   if (v < 224) return 1 + v % 24;
   const int most = std::min(4096, static_cast<int>(max_number_bits) / mant_length);
-  return 1 + static_cast<int>(in.bits(2) % static_cast<std::uint64_t>(most));
+  const int many = 1 + static_cast<int>(in.bits(2) % static_cast<std::uint64_t>(most));
+  return large ? many : 1 + v % 24;
 }
 
 // A chunk of mant_length bits: zero, all ones, one, or random bits.
@@ -139,19 +145,19 @@ void draw_operand(byte_reader &in, const ops_call &c, bool is_b, ops_operand *x)
 
 }  // namespace
 
-ops_call draw_ops_call(byte_reader &in, ref_op op) {
+ops_call draw_ops_call(byte_reader &in, ref_op op, bool large) {
   ops_call c;
   c.op = op;
   c.mant_length = 1 + in.u8() % 53;
-  c.elem_count = draw_count(in, c.mant_length);
+  c.elem_count = draw_count(in, c.mant_length, large);
   const std::uint8_t shape = in.u8();
   c.a.rows = row_counts[shape & 7];
   c.b.rows = row_counts[(shape >> 3) & 7];
   // Rows that differ are refused, unless bit 6 asks for one such call.
   if (!(shape & 0x40) && c.a.rows > 1 && c.b.rows > 1) c.b.rows = c.a.rows;
   c.column_option = shape & 0x80;
-  c.a.cols = draw_cols(in);
-  c.b.cols = draw_cols(in);
+  c.a.cols = draw_cols(in, large);
+  c.b.cols = draw_cols(in, large);
   const long long l_in = lengths_in[in.u8() % 16];
   if (c.op == ref_op::round) c.mant_length_in = l_in;
   // Rows are drawn at the mant_length they are read at.

@@ -31,8 +31,9 @@ struct ops_call {
   bool column_option = false;
 };
 
-// The call of op the bytes describe (ops_draw.cpp).
-ops_call draw_ops_call(byte_reader &in, ref_op op);
+// The call of op the bytes describe (ops_draw.cpp), with long operands and
+// many result segments only where large is set (large_allowed).
+ops_call draw_ops_call(byte_reader &in, ref_op op, bool large);
 
 // The call through the host, its output 1 copied out and freed.
 struct ops_outcome {

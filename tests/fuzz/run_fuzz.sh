@@ -74,11 +74,15 @@ fuzz() {
   # freed blocks for the decimal and arithmetic harnesses: their big
   # integers churn through so much memory that with the default one a
   # 32-bit run reaches libFuzzer's 2 GB limit on its own.
+  # -entropic_scale_per_exec_time: a grown corpus holds inputs of the large
+  # regimes and traced calls that run a hundred times as long as the rest;
+  # scheduled by their rare features alone they would take most of the
+  # time. Scaled by their time, they are still mutated, less often.
   local asan=${ASAN_OPTIONS:-}
   [ "$seeds" = "$here/corpus_ops" ] || [ "$seeds" = "$here/corpus_decimal" ] &&
     asan=quarantine_size_mb=16${asan:+:$asan}
   ASAN_OPTIONS=$asan "$fuzzer" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
-    -artifact_prefix="$findings/" "$run_corpus" "$seeds" > "$log" 2>&1
+    -entropic_scale_per_exec_time=1 -artifact_prefix="$findings/" "$run_corpus" "$seeds" > "$log" 2>&1
   local status=$?
   [ "$run_corpus" = "$corpus" ] || cp -n "$run_corpus"/* "$corpus"/ 2> /dev/null
   local runs units
