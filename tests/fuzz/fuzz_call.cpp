@@ -3,11 +3,14 @@
 // with its documented outputs or a documented argument error, write none of
 // its inputs, leave no block behind, and end alike both times; anything else
 // aborts with the call's description. Sanitizers and libFuzzer's timeout
-// catch the rest.
+// catch the rest. An input whose first byte is 0xf0 or above is of the far
+// kind instead (far_sums.h): two operands of far segments, whose output 1
+// is checked against MPFR.
 #include <cstdio>
 #include <cstdlib>
 
 #include "check_call.h"
+#include "far_sums.h"
 #include "gateway/shared/mex_api.h"
 
 namespace {
@@ -36,6 +39,15 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+  if (fuzz::far_kind(data, size)) {
+    fuzz::byte_reader far{data + 1, size - 1};
+    const std::string wrong = fuzz::check_far_sum(far);
+    if (!wrong.empty()) {
+      std::fprintf(stderr, "quorvsum-fuzz: %s", wrong.c_str());
+      std::abort();
+    }
+    return 0;
+  }
   fuzz::byte_reader in{data, size};
   const fuzz::call_plan c = fuzz::decode_call(in);
   if (std::getenv("QUORVSUM_FUZZ_SHOW")) std::fputs(fuzz::describe(c).c_str(), stderr);

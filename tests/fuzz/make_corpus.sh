@@ -63,6 +63,19 @@ seed three_outputs "03 02 05 $row5 $a5 $row5 $b5"
 # Pictures of 8 rows of 2^29 bits: 2^32 bytes, past a 32-bit size_t.
 row8="00 04 01 08" one8="01 01 00 00  02 02 02 02 02 02 02"
 seed picture_4gib "01 05 05 $row8 $one8 $row8 $one8 $scalar 0b 00 80 0a 00 $scalar 00 0c $(level 1)"
+# The far kind (far_sums.cpp): first byte f0 or above, then L%53 + 1,
+# n%6 + 1, a trace byte (t%8 = 0: display 1 + t/8%3), then n segments of
+# a and n of b, each a kind byte (bit 7 the sign; %6: 0 zero, 1 a
+# subnormal of 7 more bytes, 2 tiny, 3 huge, 4 ordinary (one more byte each
+# for the exponent), 5 any exponent (two more)) and 6 bytes of fraction
+# before the kind's own bytes.
+frac="00 00 00 00 00 80"
+seed far_tiny_over_huge "f0 01 01 01 02 $frac 00 03 $frac 64 00 $frac 00 $frac"
+seed far_subnormal_below "f3 01 02 08 04 $frac 13 84 $frac 3c 00 $frac \
+  00 $frac 01 $frac 07 00 00 00 00 00 00 84 $frac 3c"
+seed far_wide "ff 34 05 00 05 $frac ff 07 83 $frac 10 81 $frac 01 02 03 04 05 06 07 \
+  00 $frac 02 $frac 05 00 $frac 85 $frac 00 10 03 $frac 7b 82 $frac 0a 04 $frac 3c \
+  80 $frac 00 $frac 00 $frac 00 $frac"
 
 # The decimal harness (fuzz_decimal.cpp), corpus_decimal/*: the first byte
 # is the kind of call, then
