@@ -3,8 +3,8 @@
 // widens until the rest of the terms can no longer change the digits
 // (exact/leading_window.h), so the work follows d, not the length of the
 // vector.
+#include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <utility>
 
@@ -184,8 +184,8 @@ bool round_point(const big_int &x, std::int64_t xb, int dir, const setting &st, 
 // its sign taken off) and whose rest is below 2^r, s > 2^r, in size and has
 // sign sigma (asked only when needed); false when the window must widen.
 bool round_window(const big_int &a, std::int64_t b, std::int64_t r, const term *terms,
-                  std::size_t rest, std::size_t count, bool negative, const setting &st,
-                  rounded *out) {
+                  std::size_t rest, std::size_t count, bool negative, bool rest_known,
+                  const setting &st, rounded *out) {
   const std::int64_t c = r < b ? r : b;
   const big_int centre = a << static_cast<std::uint64_t>(b - c);
   const big_int radius = big_int(1) << static_cast<std::uint64_t>(r - c);
@@ -198,13 +198,20 @@ bool round_window(const big_int &a, std::int64_t b, std::int64_t r, const term *
   }
   // s may sit on a boundary with no other in reach: the rest's sign decides.
   if (!round_point(a, b, -1, st, &below) || !round_point(a, b, 1, st, &above)) return false;
-  if (same(below, above) || !same(lo, below) || !same(hi, above)) return false;
+  if (same(below, above) || !same(lo, below) || !same(hi, above) || !rest_known) return false;
   int sigma = rest_sign(terms, rest, count);
   if (negative) sigma = -sigma;
   if (sigma > 0) *out = above;
   else if (sigma < 0) *out = below;
   else round_point(a, b, 0, st, out);
   return true;
+}
+
+// 10^k for k < 20, which a 64-bit integer holds.
+std::uint64_t short_ten(int k) {
+  std::uint64_t p = 1;
+  while (k-- > 0) p *= 10;
+  return p;
 }
 
 // d digits and the exponent as %.*e writes them, into text.
@@ -217,38 +224,65 @@ void format(bool negative, const char *digits, std::size_t d, std::int64_t e10, 
     std::memcpy(out, digits + 1, d - 1);
     out += d - 1;
   }
-  char exponent[32];
-  const int n = std::snprintf(exponent, sizeof exponent, "e%c%02lld", e10 < 0 ? '-' : '+',
-                              static_cast<long long>(e10 < 0 ? -e10 : e10));
-  std::memcpy(out, exponent, static_cast<std::size_t>(n) + 1);
+  // "e%c%02lld" by hand: snprintf costs more than the rest of a short text.
+  *out++ = 'e';
+  *out++ = e10 < 0 ? '-' : '+';
+  const std::uint64_t magnitude =
+      e10 < 0 ? 0 - static_cast<std::uint64_t>(e10) : static_cast<std::uint64_t>(e10);
+  int count = 2;
+  for (std::uint64_t rest = magnitude / 100; rest; rest /= 10) count++;
+  write_chunk(magnitude, out, count);
+  out[count] = '\0';
 }
 
 // The digits of the value of terms (count of them), rounded, into text.
-void write_text(const term *terms, std::size_t count, int digits, char *text) {
+// Where outer_top is given, terms not in the array add less than
+// 2^*outer_top in size: then false, with no text, when the array's terms
+// leave the digits open.
+bool write_text(const term *terms, std::size_t count, int digits, const std::int64_t *outer_top,
+                char *text) {
   setting st;
   st.digits = digits;
-  st.low = power_of_ten(digits - 1);
+  st.low = digits <= 20 ? big_int(short_ten(digits - 1)) : power_of_ten(digits - 1);
   st.high = st.low * 10;
   const std::int64_t first_window = static_cast<std::int64_t>(digits) * 3322 / 1000 + 192;
   rounded out;
   bool negative = false;
+  bool open = false;
   const auto settle = [&](const window_sum &w) {
     st.precision = w.window + 64;
     negative = w.negative;
-    if (w.rest == count) return round_point(w.a, w.b, 0, st, &out);
+    const bool inside = w.rest < count;  // terms of the array below the window
+    if (!inside && !outer_top) return round_point(w.a, w.b, 0, st, &out);
+    std::int64_t rest_top = inside ? w.rest_top : *outer_top;
+    if (inside && outer_top) rest_top = std::max(rest_top, *outer_top) + 1;
     // A bound on the rest no finer than the window's floor keeps the ends
     // of the interval within the window's width of s.
-    const std::int64_t r = w.rest_top > w.floor_bit - 2 ? w.rest_top : w.floor_bit - 2;
-    return bit_length(w.a) + w.b - 1 > r &&
-           round_window(w.a, w.b, r, terms, w.rest, count, w.negative, st, &out);
+    const std::int64_t r = rest_top > w.floor_bit - 2 ? rest_top : w.floor_bit - 2;
+    if (bit_length(w.a) + w.b - 1 > r &&
+        round_window(w.a, w.b, r, terms, w.rest, count, w.negative, !outer_top, st, &out))
+      return true;
+    // With every term of the array in the window, a wider one tells no more.
+    open = outer_top && !inside;
+    return open;
   };
   if (!widen_window(terms, count, first_window, settle)) {
+    if (outer_top) return false;  // the value is the outer terms'
     big_vector<char> zeros(static_cast<std::size_t>(digits), '0');
-    return format(false, zeros.data(), zeros.size(), 0, text);
+    format(false, zeros.data(), zeros.size(), 0, text);
+    return true;
+  }
+  if (open) return false;
+  if (digits <= 19) {  // out.r has digits digits: one chunk, no vector
+    char chunk_digits[19];
+    write_chunk(out.r.convert_to<std::uint64_t>(), chunk_digits, digits);
+    format(negative, chunk_digits, static_cast<std::size_t>(digits), out.e10, text);
+    return true;
   }
   big_vector<char> d;
   decimal_digits(out.r, &d);
   format(negative, d.data(), d.size(), out.e10, text);
+  return true;
 }
 
 }  // namespace
@@ -260,7 +294,16 @@ std::size_t rounded_text_room(int digits) {
 
 conversion rounded_text(const term *terms, std::size_t count, int digits, char *text) {
   return guarded([&] {
-    write_text(terms, count, digits, text);
+    write_text(terms, count, digits, nullptr, text);
+    return converted;
+  });
+}
+
+conversion rounded_text_leading(const term *terms, std::size_t count, std::int64_t rest_top,
+                                int digits, char *text, bool *decided) {
+  *decided = false;
+  return guarded([&] {
+    *decided = write_text(terms, count, digits, &rest_top, text);
     return converted;
   });
 }
