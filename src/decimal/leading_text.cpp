@@ -32,9 +32,11 @@ std::int16_t largest_top_bits(const double *q, std::size_t from, std::size_t n) 
 conversion leading_rounded_text(const double *q, std::size_t n, std::int64_t mant_length,
                                 int digits, char *text, bool *decided) {
   *decided = false;
-  // The leading segments span the digits' bits, the first window's width
-  // (rounded_text.cpp), twice over and a margin.
-  const std::int64_t wanted = (static_cast<std::int64_t>(digits) * 3322 / 1000 + 192) * 2 + 64;
+  // The leading segments span the first window (rounded_text.cpp) below
+  // a normal form's top segment, and 64 bits more for the bound on the
+  // terms below it; a window that must widen past them leaves the digits
+  // open.
+  const std::int64_t wanted = static_cast<std::int64_t>(digits) * 3322 / 1000 + 192 + 64;
   const std::size_t lead = static_cast<std::size_t>(wanted / mant_length + 1);
   if (lead >= n || lead > most_leading) return converted;  // the rest would not be short
   const std::int16_t most = largest_top_bits(q, lead, n);

@@ -31,7 +31,11 @@ struct setting {
   int digits;
   big_int low, high;
   std::int64_t precision;
-  mutable big_vector<five_bound_value> bounds;
+  // A ring of the last kept_count made, in place: a vector would take a
+  // block in every call.
+  enum { kept_count = 8 };
+  mutable five_bound_value bounds[kept_count];
+  mutable int kept = 0, next = 0;
 };
 
 // d significant digits of a value and its decimal exponent.
@@ -95,8 +99,10 @@ void split_quotient(const big_int &n, const big_int &den, big_int *q, int *half,
 // the lower one's chain.
 const five_bound_value &kept_power(std::int64_t s, int bound, const setting &st) {
   const std::int64_t precision = bound ? st.precision : 0;
-  for (const five_bound_value &b : st.bounds)
+  for (int k = 0; k < st.kept; k++) {
+    const five_bound_value &b = st.bounds[k];
     if (b.s == s && b.bound == bound && b.precision == precision) return b;
+  }
   five_bound_value made{s, precision, bound, big_int(), 0};
   if (bound > 0) {
     const five_bound_value &lower = kept_power(s, -1, st);
@@ -107,9 +113,11 @@ const five_bound_value &kept_power(std::int64_t s, int bound, const setting &st)
   } else {
     made.f = power_of_five(s);
   }
-  if (st.bounds.size() == 8) st.bounds.erase(st.bounds.begin());
-  st.bounds.push_back(std::move(made));
-  return st.bounds.back();
+  five_bound_value &slot = st.bounds[st.next];
+  st.next = (st.next + 1) % setting::kept_count;
+  if (st.kept < setting::kept_count) st.kept++;
+  slot = std::move(made);
+  return slot;
 }
 
 // floor and half-comparison of x * 2^xb * 10^s; bound picks 5^s itself
@@ -133,7 +141,6 @@ std::int64_t exponent_guess(const big_int &x, std::int64_t xb) {
   const std::int64_t top = bit_length(x) + xb;  // x * 2^xb >= 2^(top - 1)
   return static_cast<std::int64_t>(std::floor(static_cast<double>(top - 1) * log10_2));
 }
-
 // x * 2^xb (x > 0) just above it (dir +1), just below (-1) or at it (0),
 // rounded to d digits with the given bound on the powers of five.
 rounded round_one(const big_int &x, std::int64_t xb, int dir, int bound, const setting &st) {

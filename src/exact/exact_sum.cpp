@@ -18,9 +18,9 @@ typedef std::uint64_t word;
 const int short_words = 16;
 const std::size_t short_terms = 64;
 
-// w (short_words words, two's complement) += m * 2^shift, modulo the
-// words' width.
-void add_term(word *w, std::int64_t m, std::uint64_t shift) {
+// w (width words, two's complement) += m * 2^shift, modulo the words'
+// width.
+void add_term(word *w, int width, std::int64_t m, std::uint64_t shift) {
   const int at = static_cast<int>(shift / 64);
   const unsigned offset = static_cast<unsigned>(shift % 64);
   const bool negative = m < 0;
@@ -30,13 +30,13 @@ void add_term(word *w, std::int64_t m, std::uint64_t shift) {
                            : (negative ? ~static_cast<word>(0) : 0);
   w[at] += low;
   word carry = w[at] < low;
-  if (at + 1 == short_words) return;
+  if (at + 1 == width) return;
   const word before = w[at + 1];
   w[at + 1] = before + high + carry;
   carry = w[at + 1] < before || (carry && w[at + 1] == before);
   // Above, each word gains the sign's extension and the carry: all ones
   // and a carry change nothing, nor do zeros and none.
-  for (int k = at + 2; k < short_words && carry != static_cast<word>(negative); k++) {
+  for (int k = at + 2; k < width && carry != static_cast<word>(negative); k++) {
     if (negative) {
       carry = w[k] != 0;
       w[k]--;
@@ -55,19 +55,21 @@ bool short_sum(const term *terms, std::size_t lo, std::size_t hi, big_int *a, st
     low = std::min(low, terms[k].p);
   }
   // The sum lies below 2^(top + ceil_log2), and a sign bit above it.
-  if (top - low + ceil_log2(hi - lo) + 1 > 64 * short_words) return false;
+  const std::int64_t bits = top - low + ceil_log2(hi - lo) + 1;
+  if (bits > 64 * short_words) return false;
+  const int width = static_cast<int>((bits + 63) / 64);  // the carries stop there
   word w[short_words] = {};
   for (std::size_t k = lo; k < hi; k++)
-    add_term(w, terms[k].m, static_cast<std::uint64_t>(terms[k].p - low));
-  const bool negative = w[short_words - 1] >> 63;
+    add_term(w, width, terms[k].m, static_cast<std::uint64_t>(terms[k].p - low));
+  const bool negative = w[width - 1] >> 63;
   if (negative) {  // its magnitude
     word carry = 1;
-    for (int k = 0; k < short_words; k++) {
+    for (int k = 0; k < width; k++) {
       w[k] = ~w[k] + carry;
       carry = carry && w[k] == 0;
     }
   }
-  int used = short_words;
+  int used = width;
   while (used > 0 && w[used - 1] == 0) used--;
   // The words' bytes are the limbs' bytes, lowest first, whatever the
   // limbs' width.
