@@ -24,6 +24,9 @@ std::size_t exact_text_room(const term *terms, std::size_t count);
 conversion exact_text(const term *terms, std::size_t count, char *text, std::size_t room,
                       long long *length);
 std::size_t rounded_text_room(int digits);
+// The bits below the value's top that a rounding to digits digits sums
+// first; it sums more only where they leave the digits open.
+std::int64_t rounding_window(int digits);
 conversion rounded_text(const term *terms, std::size_t count, int digits, char *text);
 // rounded_text of a value of which terms are the leading part: the rest,
 // not given, is less than 2^rest_top in size. *decided is false, and

@@ -16,6 +16,12 @@ void write_chunk(std::uint64_t c, char *out, int count) {
 // with no split.
 static const std::size_t direct_write_digits = 19 * 64;
 
+// Powers of ten of up to this many bits divide by Boost's own division:
+// a text of a few thousand digits splits a few times only, and a
+// reciprocal costs more than those divisions. Its time grows with the
+// square of the length, which longer powers cannot afford.
+static const std::int64_t plain_division_bits = 16384;
+
 // The width digits of x < 10^width, zero-padded, written to out; width at
 // most direct_write_digits * 2^(level + 1), split at a power in tens.
 static void write_digits(const big_int &x, char *out, std::size_t width, const divisor *tens,
@@ -24,7 +30,10 @@ static void write_digits(const big_int &x, char *out, std::size_t width, const d
   while (level >= 0 && width <= direct_write_digits << level) level--;
   if (level >= 0) {
     const std::size_t low = direct_write_digits << level;
-    divide(x, tens[level], &q, &r);
+    if (bit_length(tens[level].y) <= plain_division_bits)
+      boost::multiprecision::divide_qr(x, tens[level].y, q, r);
+    else
+      divide(x, tens[level], &q, &r);
     write_digits(q, out, width - low, tens, level - 1);
     write_digits(r, out + (width - low), low, tens, level - 1);
     return;
@@ -52,8 +61,10 @@ void decimal_digits(const big_int &x, big_vector<char> *digits) {
   // Every division at one level is by the same power, whose quotients are
   // no longer than itself.
   big_vector<divisor> tens(powers.size());
-  for (std::size_t k = 0; k < powers.size(); k++)
-    prepare_divisor(powers[k], bit_length(powers[k]) + 1, &tens[k]);
+  for (std::size_t k = 0; k < powers.size(); k++) {
+    if (bit_length(powers[k]) <= plain_division_bits) tens[k].y.swap(powers[k]);
+    else prepare_divisor(powers[k], bit_length(powers[k]) + 1, &tens[k]);
+  }
   powers.clear();
   write_digits(x, text, width, tens.data(), static_cast<int>(tens.size()) - 1);
   std::size_t lead = 0;

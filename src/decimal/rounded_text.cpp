@@ -252,7 +252,7 @@ bool write_text(const term *terms, std::size_t count, int digits, const std::int
   st.digits = digits;
   st.low = digits <= 20 ? big_int(short_ten(digits - 1)) : power_of_ten(digits - 1);
   st.high = st.low * 10;
-  const std::int64_t first_window = static_cast<std::int64_t>(digits) * 3322 / 1000 + 192;
+  const std::int64_t first_window = rounding_window(digits);
   rounded out;
   bool negative = false;
   bool open = false;
@@ -293,6 +293,13 @@ bool write_text(const term *terms, std::size_t count, int digits, const std::int
 }
 
 }  // namespace
+
+std::int64_t rounding_window(int digits) {
+  // The digits' bits and 64 more: the digits are open only where the
+  // value lies within 2^-64 of a rounding boundary, relatively, and a
+  // wider window then decides them.
+  return static_cast<std::int64_t>(digits) * 3322 / 1000 + 64;
+}
 
 std::size_t rounded_text_room(int digits) {
   // Sign, point, "e", the exponent's sign, up to 19 exponent digits, NUL.
