@@ -9,7 +9,14 @@
 static const std::uint64_t chunk = 10000000000000000000ull;  // 10^19
 
 void write_chunk(std::uint64_t c, char *out, int count) {
-  for (int i = count; i-- > 0; c /= 10) out[i] = static_cast<char>('0' + c % 10);
+  // Two digits a division, from a table of the hundred pairs.
+  static const char pairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  int i = count;
+  for (; i >= 2; i -= 2, c /= 100) std::memcpy(out + i - 2, pairs + 2 * (c % 100), 2);
+  if (i) out[0] = static_cast<char>('0' + c % 10);
 }
 
 // Numbers of up to this many digits are written 19 digits at a time,

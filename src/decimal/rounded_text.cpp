@@ -187,6 +187,37 @@ bool round_point(const big_int &x, std::int64_t xb, int dir, const setting &st, 
   return same(*out, round_one(x, xb, dir, 1, st));
 }
 
+// The rounding of centre * 2^c where the interval of radius * 2^c about it
+// rounds alike: by one scaling, with 5^s exact, when the 63 bits of the
+// dropped part below its half bit are neither all zeros nor all ones and
+// lie above the scaled radius. The dropped part, less and more that
+// radius, then stays strictly inside the same half of a unit, where
+// neither end of the interval reaches a tie or another integer. False
+// leaves it to both ends' roundings.
+bool round_narrow(const big_int &centre, std::int64_t radius_bits, std::int64_t c,
+                  const setting &st, rounded *out) {
+  const std::int64_t e10 = exponent_guess(centre, c);
+  const std::int64_t s = st.digits - 1 - e10;
+  const std::int64_t k = -(c + s);  // the bits below the scaled value's point
+  if (s < 0 || s > exact_limit(st.digits) - 2) return false;
+  const big_int &f = kept_power(s, 0, st).f;
+  // The scaled radius is below 2^(bit_length(f) + radius_bits).
+  if (k - 64 <= bit_length(f) + radius_bits) return false;
+  const big_int p = product(centre, f);
+  big_int q = p >> static_cast<std::uint64_t>(k);
+  if (q < st.low || q >= st.high) return false;  // another exponent
+  const std::uint64_t below_half = bit_field(p, static_cast<std::uint64_t>(k - 64), 63);
+  if (below_half == 0 || below_half == (static_cast<std::uint64_t>(1) << 63) - 1) return false;
+  if (boost::multiprecision::bit_test(p, static_cast<unsigned>(k - 1))) q += 1;
+  out->e10 = e10;
+  if (q == st.high) {
+    q = st.low;
+    out->e10++;
+  }
+  out->r.swap(q);
+  return true;
+}
+
 // The rounding of a sum whose leading terms give s = a * 2^b (a > 0 here,
 // its sign taken off) and whose rest is below 2^r, s > 2^r, in size and has
 // sign sigma (asked only when needed); false when the window must widen.
@@ -196,6 +227,7 @@ bool round_window(const big_int &a, std::int64_t b, std::int64_t r, const term *
   const std::int64_t c = r < b ? r : b;
   const big_int centre = a << static_cast<std::uint64_t>(b - c);
   const big_int radius = big_int(1) << static_cast<std::uint64_t>(r - c);
+  if (round_narrow(centre, r - c, c, st, out)) return true;
   rounded lo, hi, below, above;
   if (!round_point(centre - radius, c, 1, st, &lo) || !round_point(centre + radius, c, -1, st, &hi))
     return false;
