@@ -24,7 +24,21 @@ std::size_t exact_text_room(const term *terms, std::size_t count);
 conversion exact_text(const term *terms, std::size_t count, char *text, std::size_t room,
                       long long *length);
 std::size_t rounded_text_room(int digits);
+// The bits below the value's top that a rounding to digits digits sums
+// first; it sums more only where they leave the digits open.
+std::int64_t rounding_window(int digits);
 conversion rounded_text(const term *terms, std::size_t count, int digits, char *text);
+// rounded_text of a value of which terms are the leading part: the rest,
+// not given, is less than 2^rest_top in size. *decided is false, and
+// text as it was, where these terms leave the digits open.
+conversion rounded_text_leading(const term *terms, std::size_t count, std::int64_t rest_top,
+                                int digits, char *text, bool *decided);
+// The rounded text of the n segments at q (mant_length bits each) from
+// their leading segments alone, where a bound on the others shows that
+// they cannot change it: *decided is false where they might, or where a
+// segment is not finite, and the caller then converts all the terms.
+conversion leading_rounded_text(const double *q, std::size_t n, std::int64_t mant_length,
+                                int digits, char *text, bool *decided);
 
 // The decimal digits of x >= 0 ("0" for zero), without a NUL.
 void decimal_digits(const big_int &x, big_vector<char> *digits);

@@ -9,12 +9,25 @@
 static const std::uint64_t chunk = 10000000000000000000ull;  // 10^19
 
 void write_chunk(std::uint64_t c, char *out, int count) {
-  for (int i = count; i-- > 0; c /= 10) out[i] = static_cast<char>('0' + c % 10);
+  // Two digits a division, from a table of the hundred pairs.
+  static const char pairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  int i = count;
+  for (; i >= 2; i -= 2, c /= 100) std::memcpy(out + i - 2, pairs + 2 * (c % 100), 2);
+  if (i) out[0] = static_cast<char>('0' + c % 10);
 }
 
 // Numbers of up to this many digits are written 19 digits at a time,
 // with no split.
 static const std::size_t direct_write_digits = 19 * 64;
+
+// Powers of ten of up to this many bits divide by Boost's own division:
+// a text of a few thousand digits splits a few times only, and a
+// reciprocal costs more than those divisions. Its time grows with the
+// square of the length, which longer powers cannot afford.
+static const std::int64_t plain_division_bits = 16384;
 
 // The width digits of x < 10^width, zero-padded, written to out; width at
 // most direct_write_digits * 2^(level + 1), split at a power in tens.
@@ -24,7 +37,10 @@ static void write_digits(const big_int &x, char *out, std::size_t width, const d
   while (level >= 0 && width <= direct_write_digits << level) level--;
   if (level >= 0) {
     const std::size_t low = direct_write_digits << level;
-    divide(x, tens[level], &q, &r);
+    if (bit_length(tens[level].y) <= plain_division_bits)
+      boost::multiprecision::divide_qr(x, tens[level].y, q, r);
+    else
+      divide(x, tens[level], &q, &r);
     write_digits(q, out, width - low, tens, level - 1);
     write_digits(r, out + (width - low), low, tens, level - 1);
     return;
@@ -52,8 +68,10 @@ void decimal_digits(const big_int &x, big_vector<char> *digits) {
   // Every division at one level is by the same power, whose quotients are
   // no longer than itself.
   big_vector<divisor> tens(powers.size());
-  for (std::size_t k = 0; k < powers.size(); k++)
-    prepare_divisor(powers[k], bit_length(powers[k]) + 1, &tens[k]);
+  for (std::size_t k = 0; k < powers.size(); k++) {
+    if (bit_length(powers[k]) <= plain_division_bits) tens[k].y.swap(powers[k]);
+    else prepare_divisor(powers[k], bit_length(powers[k]) + 1, &tens[k]);
+  }
   powers.clear();
   write_digits(x, text, width, tens.data(), static_cast<int>(tens.size()) - 1);
   std::size_t lead = 0;

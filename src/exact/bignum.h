@@ -38,8 +38,12 @@ bool operator==(const big_allocator<T> &, const big_allocator<U> &) { return tru
 template <typename T, typename U>
 bool operator!=(const big_allocator<T> &, const big_allocator<U> &) { return false; }
 
+// Values of up to inline_bits bits live inside the big integer, with no
+// heap block: the short numbers of a conversion or a row would otherwise
+// take and free a block at nearly every step.
+enum { inline_bits = 512 };
 typedef boost::multiprecision::number<boost::multiprecision::cpp_int_backend<
-    0, 0, boost::multiprecision::signed_magnitude, boost::multiprecision::unchecked,
+    inline_bits, 0, boost::multiprecision::signed_magnitude, boost::multiprecision::unchecked,
     big_allocator<boost::multiprecision::limb_type>>>
     big_int;
 

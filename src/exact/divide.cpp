@@ -32,6 +32,12 @@ void divide_short(const big_int &x, const big_int &y, big_int *q, big_int *r) {
   const std::size_t size = x.backend().size();
   const std::size_t piece = std::max<std::size_t>(y.backend().size(), 4);
   big_int quotient, rest = 0, part, digit;
+  if (size <= 2 * piece) {  // one piece: Boost's own division at once
+    mp::divide_qr(x, y, quotient, rest);
+    q->swap(quotient);
+    r->swap(rest);
+    return;
+  }
   quotient.backend().resize(static_cast<unsigned>(size), static_cast<unsigned>(size));
   for (std::size_t end = size; end > 0;) {
     const std::size_t start = end > piece ? end - piece : 0;

@@ -72,9 +72,10 @@ std::size_t cluster_end(const term *terms, std::size_t from, std::size_t count) 
 }
 
 std::int64_t ceil_log2(std::size_t n) {
-  std::int64_t k = 0;
-  while ((static_cast<std::size_t>(1) << k) < n && k < 63) k++;
-  return k;
+  // The bits of n - 1, by one scan rather than a loop a bit; 63 at most.
+  if (n <= 1) return 0;
+  const std::int64_t k = 64 - leading_zeros64(static_cast<std::uint64_t>(n - 1));
+  return k < 63 ? k : 63;
 }
 
 int rest_sign(const term *terms, std::size_t from, std::size_t count) {

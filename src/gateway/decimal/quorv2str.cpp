@@ -27,17 +27,28 @@ static void refuse_length(bool many) {
                    many ? "columns" : "elements");
 }
 
+// The note of a refused digits for a matrix (many) or a vector. It holds
+// only limits, so it is written once a process rather than each call.
+static const char *digits_note(bool many) {
+  static char notes[2][80];
+  static const bool written = [] {
+    for (int k = 0; k < 2; k++)
+      std::snprintf(notes[k], sizeof notes[k], " (digits*%s at most %d beyond %d %s)",
+                    k ? "size(q,2)" : "numel(q)", static_cast<int>(max_digit_work),
+                    static_cast<int>(free_segments), k ? "columns" : "elements");
+    return true;
+  }();
+  (void)written;
+  return notes[many ? 1 : 0];
+}
+
 // digits, the third input, within what numbers of n segments allow.
 static bool read_digits(const mxArray *input, const numbers &q, int *digits) {
   const size_t by_length = static_cast<size_t>(max_digit_work) / q.n;
   const int most = q.n <= static_cast<size_t>(free_segments) || by_length >= max_digits
                        ? static_cast<int>(max_digits)
                        : static_cast<int>(by_length);
-  char note[80];
-  std::snprintf(note, sizeof note, " (digits*%s at most %d beyond %d %s)",
-                q.many ? "size(q,2)" : "numel(q)", static_cast<int>(max_digit_work),
-                static_cast<int>(free_segments), q.many ? "columns" : "elements");
-  return read_count(input, "digits", most, note, digits);
+  return read_count(input, "digits", most, digits_note(q.many), digits);
 }
 
 // The error of a conversion that did not end in a text; row (from 1) names
@@ -52,23 +63,46 @@ static void refuse_conversion(conversion done, long long length, long long row) 
       of_row, length, static_cast<int>(max_text));
 }
 
-// The text of the number q of n segments, terms room for n: at *text, a
-// constant for a non-finite value (*block null) or else the block *block
-// of the call, which the caller frees. A conversion that fails leaves no
-// block.
+// The rounded text of q from its leading segments, where they decide it,
+// into the block *block of the call; false, with no block, where they do
+// not. *done is the conversion's outcome.
+static bool leading_text(const double *q, size_t n, int mant_length, int digits, char **block,
+                         conversion *done) {
+  char *out = static_cast<char *>(mxCalloc(rounded_text_room(digits), 1));
+  bool decided;
+  *done = leading_rounded_text(q, n, mant_length, digits, out, &decided);
+  if (*done == converted && decided) {
+    *block = out;
+    return true;
+  }
+  mxFree(out);
+  return *done != converted;
+}
+
+// The text of the number q of n segments: at *text, a constant for a
+// non-finite value (*block null) or else the block *block of the call,
+// which the caller frees. A conversion that fails leaves no block. *terms
+// has room for n terms, or is null until the first number that needs them
+// takes a block for them, which the caller frees too.
 static conversion number_text(const double *q, size_t n, int mant_length, int digits,
-                              term *terms, const char **text, char **block, long long *length) {
+                              term **terms, const char **text, char **block, long long *length) {
   size_t count;
   *block = nullptr;
-  const value_kind kind = make_terms(q, n, mant_length, terms, &count);
+  conversion lead;
+  if (digits && leading_text(q, n, mant_length, digits, block, &lead)) {
+    *text = *block;
+    return lead;
+  }
+  if (!*terms) *terms = static_cast<term *>(mxCalloc(n, sizeof(term)));
+  const value_kind kind = make_terms(q, n, mant_length, *terms, &count);
   if (kind != value_finite) {
     *text = non_finite_text(kind);
     return converted;
   }
-  const size_t room = digits ? rounded_text_room(digits) : exact_text_room(terms, count);
+  const size_t room = digits ? rounded_text_room(digits) : exact_text_room(*terms, count);
   char *out = static_cast<char *>(mxCalloc(room, 1));
-  const conversion done = digits ? rounded_text(terms, count, digits, out)
-                                 : exact_text(terms, count, out, room, length);
+  const conversion done = digits ? rounded_text(*terms, count, digits, out)
+                                 : exact_text(*terms, count, out, room, length);
   if (done != converted) {
     mxFree(out);
     return done;
@@ -79,13 +113,14 @@ static conversion number_text(const double *q, size_t n, int mant_length, int di
 
 // Output 1 as the text of the one number q.
 static void convert_number(mxArray *plhs[], const numbers &q, int mant_length, int digits) {
-  // The blocks first: once the work has begun, no host call may end the call.
-  term *terms = static_cast<term *>(mxCalloc(q.n, sizeof(term)));
+  // Each block is taken before the work that needs it: no host call may
+  // end the call while that work runs.
+  term *terms = nullptr;
   const char *text;
   char *block;
   long long length = 0;
-  const conversion done = number_text(q.data, q.n, mant_length, digits, terms, &text, &block, &length);
-  mxFree(terms);
+  const conversion done = number_text(q.data, q.n, mant_length, digits, &terms, &text, &block, &length);
+  if (terms) mxFree(terms);
   if (done != converted) return refuse_conversion(done, length, 0);
   plhs[0] = mxCreateString(text);
   mxFree(block);
@@ -103,7 +138,7 @@ static void convert_rows(mxArray *plhs[], const numbers &q, int mant_length, int
     const char *text;
     char *block;
     long long length = 0;
-    const conversion done = number_text(row, q.n, mant_length, digits, terms, &text, &block, &length);
+    const conversion done = number_text(row, q.n, mant_length, digits, &terms, &text, &block, &length);
     if (done != converted) {
       mxFree(terms);
       mxFree(row);

@@ -136,6 +136,16 @@ static void convert_texts(mxArray *plhs[], const mxArray *cells, int mant_length
   plhs[0] = out;
 }
 
+// The note of a refused elem_count. It holds only a limit, so it is
+// written once a process rather than each call.
+static const char *elem_count_note() {
+  static char note[48];
+  static const int written = snprintf(note, sizeof note, " (mant_length*elem_count at most %d)",
+                                      static_cast<int>(max_number_bits));
+  (void)written;
+  return note;
+}
+
 void str2quorv_function(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
   if (nlhs > 1 || nrhs != 3) return mexErrMsgTxt(usage);
   int mant_length, elem_count;
@@ -143,10 +153,9 @@ void str2quorv_function(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs
   if (many ? !check_texts(prhs[0]) : !check_text(prhs[0])) return;
   if (!read_count(prhs[1], "mant_length", max_chunk_bits, "", &mant_length)) return;
   // The longest number that mant_length allows.
-  char note[48];
-  snprintf(note, sizeof note, " (mant_length*elem_count at most %d)",
-           static_cast<int>(max_number_bits));
-  if (!read_count(prhs[2], "elem_count", max_number_bits / mant_length, note, &elem_count)) return;
+  if (!read_count(prhs[2], "elem_count", max_number_bits / mant_length, elem_count_note(),
+                  &elem_count))
+    return;
   if (many) return convert_texts(plhs, prhs[0], mant_length, elem_count);
   char *text = mxArrayToString(prhs[0]);
   decimal_text number;
