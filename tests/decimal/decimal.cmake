@@ -2,11 +2,6 @@
 # tables (tests/data/decimal_*.txt), round trips and MPFR as the reference
 # of every value. Included from tests/CMakeLists.txt.
 quorvsum_mpfr_suite(decimal
-  ${CMAKE_CURRENT_LIST_DIR}/../arith/arith_support.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/../gateway/gateway_support.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/decimal_support.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/mpfr_reference.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/random_quorvin.cpp
   ${CMAKE_CURRENT_LIST_DIR}/reference_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/quorv2str_table_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/str2quorv_table_test.cpp
@@ -16,6 +11,5 @@ quorvsum_mpfr_suite(decimal
   ${CMAKE_CURRENT_LIST_DIR}/round_trip_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sum_value_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/memory_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/budget_alloc.cpp
   ${CMAKE_CURRENT_LIST_DIR}/divide_test.cpp
 )

@@ -7,12 +7,6 @@
 # support. Included from tests/CMakeLists.txt.
 set(ops_dir ${CMAKE_CURRENT_LIST_DIR})
 quorvsum_mpfr_suite(ops
-  ${ops_dir}/../arith/arith_support.cpp
-  ${ops_dir}/../gateway/gateway_support.cpp
-  ${ops_dir}/../decimal/decimal_support.cpp
-  ${ops_dir}/../decimal/mpfr_reference.cpp
-  ${ops_dir}/../decimal/random_quorvin.cpp
-  ${ops_dir}/../decimal/budget_alloc.cpp
   ${ops_dir}/ops_reference.cpp
   ${ops_dir}/ops_support.cpp
   ${ops_dir}/ops_rows.cpp
