@@ -86,6 +86,39 @@ TEST(Divide, PreparedDivisorServesLongerQuotientsToo) {
   }
 }
 
+// The schoolbook division's quotient limbs: an estimate from the top
+// limbs that is one too large (taken back by adding the divisor again),
+// dividend limbs equal to the divisor's top, divisors about the size
+// below which Boost's own division takes over.
+void expect_long_quotient(const big_int &x, const big_int &y) {
+  big_int q, r, want_q, want_r;
+  long_divide(x, y, &q, &r);
+  mp::divide_qr(x, y, want_q, want_r);
+  EXPECT_TRUE(q == want_q && r == want_r) << bit_length(x) << " / " << bit_length(y) << " bits";
+}
+
+TEST(LongDivide, AgreesWithBoostWhereEstimatesNeedCorrecting) {
+  std::mt19937_64 gen(13);
+  const big_int one = 1;
+  for (std::int64_t y_bits : {512, 513, 600, 1024, 4000, 16157}) {
+    SCOPED_TRACE(y_bits);
+    const unsigned yb = static_cast<unsigned>(y_bits);
+    const big_int ones = (one << yb) - 1;              // every limb all ones
+    const big_int top = (one << (yb - 1)) + 1;         // top bit and a one
+    const big_int y = random_number(y_bits, &gen);
+    for (std::int64_t q_bits : {1, 64, 65, 3000}) {
+      const unsigned qb = static_cast<unsigned>(q_bits);
+      expect_long_quotient(random_number(y_bits + q_bits, &gen), y);
+      expect_long_quotient((ones << qb) - 1, ones);    // u's top limbs equal v's
+      expect_long_quotient((top << qb) - 1, top);      // estimate one too large
+      expect_long_quotient(ones * random_number(q_bits, &gen) + ones - 1, ones);
+      expect_long_quotient(one << (yb + qb), y);       // the reciprocal's dividend
+    }
+    expect_long_quotient(y - 1, y);
+    expect_long_quotient(y, y);
+  }
+}
+
 TEST(Product, AgreesWithBoostAtEveryRatioOfLengths) {
   std::mt19937_64 gen(3);
   const shape sizes[] = {{64, 64},      {5000, 5000},   {100000, 2600}, {100000, 2500},
