@@ -16,8 +16,10 @@ typedef mp::limb_type limb;
 const std::int64_t limb_bits = sizeof(limb) * 8;
 
 // Divisors up to this many bits are divided a piece of the dividend at a
-// time; reciprocals up to it come from one division.
-const std::int64_t short_bits = 8192;
+// time; reciprocals up to it come from one division. Long division beats
+// the reciprocal's products up to about 100000 bits (at 60000, 0.7 of
+// its time; at 15000, 0.4).
+const std::int64_t short_bits = 65536;
 
 // x's limbs copied to out[0, n), zeros above them.
 void put_limbs(const big_int &x, limb *out, std::size_t n) {

@@ -36,7 +36,8 @@ struct shape {
 const shape shapes[] = {
     {10, 20},       {64, 64},       {200, 1},       {5000, 63},      {5000, 65},
     {40000, 700},   {20000, 8192},  {20000, 8193},  {9000, 8200},    {30000, 12000},
-    {60000, 20000}, {60000, 59990}, {200000, 30000}, {300000, 150000},
+    {60000, 20000}, {60000, 59990}, {200000, 30000}, {140000, 65536},
+    {140000, 65537}, {300000, 150000},
 };
 
 TEST(Divide, AgreesWithBoostOnRandomShapes) {
@@ -62,7 +63,7 @@ TEST(Divide, RemaindersAtTheirEnds) {
 
 TEST(Divide, PowersOfTwoAndFiveAsDivisors) {
   const big_int one = 1;
-  for (unsigned k : {1u, 63u, 64u, 8191u, 8192u, 20000u}) {
+  for (unsigned k : {1u, 63u, 64u, 8191u, 8192u, 20000u, 65536u}) {
     SCOPED_TRACE(k);
     expect_quotient((one << (3 * k)) - 1, one << k);
     expect_quotient(one << (3 * k), (one << k) - 1);
@@ -73,10 +74,10 @@ TEST(Divide, PowersOfTwoAndFiveAsDivisors) {
 
 TEST(Divide, PreparedDivisorServesLongerQuotientsToo) {
   std::mt19937_64 gen(5);
-  const big_int y = random_number(20000, &gen);
+  const big_int y = random_number(70000, &gen);
   divisor d;
   prepare_divisor(y, 100, &d);
-  for (std::int64_t x_bits : {10000, 20050, 40000, 90000}) {
+  for (std::int64_t x_bits : {35000, 70050, 140000, 315000}) {
     SCOPED_TRACE(x_bits);
     const big_int x = random_number(x_bits, &gen);
     big_int q, r, want_q, want_r;
