@@ -86,7 +86,7 @@ void long_divide(const big_int &x, const big_int &y, big_int *q, big_int *r) {
   const std::size_t n = y.backend().size(), m = x.backend().size();
   // Short divisors live inside their integers, as Boost's own division's
   // temporaries do; scratch blocks would cost more than it saves there.
-  if (bit_length(y) <= inline_bits || x < y) {
+  if (n * limb_bits <= inline_bits || m < n) {
     mp::divide_qr(x, y, *q, *r);
     return;
   }
