@@ -67,8 +67,10 @@ conversion nearest_quorvin(const decimal_text &text, int mant_length, int elem_c
 // 10^k and 5^k, k >= 0.
 big_int power_of_ten(std::int64_t k);
 big_int power_of_five(std::int64_t k);
-// tens[i] = 10^(base * 2^i) for each i with base * 2^i < n: a run of n
-// digits, halved again and again at these sizes, needs no other power.
-void ten_powers(std::int64_t base, std::int64_t n, big_vector<big_int> *tens);
+// fives[i] = 5^(base * 2^i) for each i with base * 2^i < n: a run of n
+// digits, halved again and again at these sizes, needs no other power of
+// ten, 10^k being 5^k * 2^k, a power of five and a shift (a third shorter
+// to square, multiply or divide by than the power of ten).
+void five_powers(std::int64_t base, std::int64_t n, big_vector<big_int> *fives);
 
 #endif

@@ -26,18 +26,18 @@ char digit_at(const digit_run &run, std::size_t j) { return raw_digit(*run.text,
 const std::size_t direct_read_digits = 19 * 16;
 
 // The integer the digits run[from, from + n) spell, n at most
-// direct_read_digits * 2^(level + 1): the halves, split at a power in
-// tens, join by one multiplication, so long runs cost far less than digit
-// by digit.
-void digits_value(const digit_run &run, std::size_t from, std::size_t n, const big_int *tens,
+// direct_read_digits * 2^(level + 1): the halves, split at 10^k where
+// fives holds 5^k, join by one multiplication and a shift, so long runs
+// cost far less than digit by digit.
+void digits_value(const digit_run &run, std::size_t from, std::size_t n, const big_int *fives,
                   int level, big_int *out) {
   while (level >= 0 && n <= direct_read_digits << level) level--;
   if (level >= 0) {
     const std::size_t low = direct_read_digits << level;
     big_int high;
-    digits_value(run, from, n - low, tens, level - 1, &high);
-    digits_value(run, from + n - low, low, tens, level - 1, out);
-    *out += high * tens[level];
+    digits_value(run, from, n - low, fives, level - 1, &high);
+    digits_value(run, from + n - low, low, fives, level - 1, out);
+    *out += (high * fives[level]) << low;
     return;
   }
   *out = 0;
@@ -54,9 +54,9 @@ void digits_value(const digit_run &run, std::size_t from, std::size_t n, const b
 
 // The integer the first n digits of the run spell.
 void run_value(const digit_run &run, std::size_t n, big_int *out) {
-  big_vector<big_int> tens;
-  ten_powers(direct_read_digits, static_cast<std::int64_t>(n), &tens);
-  digits_value(run, 0, n, tens.data(), static_cast<int>(tens.size()) - 1, out);
+  big_vector<big_int> fives;
+  five_powers(direct_read_digits, static_cast<std::int64_t>(n), &fives);
+  digits_value(run, 0, n, fives.data(), static_cast<int>(fives.size()) - 1, out);
 }
 
 void fill(double *out, int n, double first) { fill_form(first, n, out, 1); }

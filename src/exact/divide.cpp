@@ -1,7 +1,8 @@
 // Quotient and remainder of big integers in about the time of a few
 // multiplications. Boost's own division takes time quadratic in the
-// dividend, which a dividend of millions of bits cannot afford: here it
-// only ever sees dividends of about twice a short divisor.
+// dividend, which a dividend of millions of bits cannot afford: here long
+// division (long_division.cpp) only ever sees dividends of about twice a
+// short divisor.
 #include <algorithm>
 #include <cstring>
 
@@ -15,8 +16,10 @@ typedef mp::limb_type limb;
 const std::int64_t limb_bits = sizeof(limb) * 8;
 
 // Divisors up to this many bits are divided a piece of the dividend at a
-// time; reciprocals up to it come from one division.
-const std::int64_t short_bits = 8192;
+// time; reciprocals up to it come from one division. Long division beats
+// the reciprocal's products up to about 100000 bits (at 60000, 0.7 of
+// its time; at 15000, 0.4).
+const std::int64_t short_bits = 65536;
 
 // x's limbs copied to out[0, n), zeros above them.
 void put_limbs(const big_int &x, limb *out, std::size_t n) {
@@ -32,8 +35,8 @@ void divide_short(const big_int &x, const big_int &y, big_int *q, big_int *r) {
   const std::size_t size = x.backend().size();
   const std::size_t piece = std::max<std::size_t>(y.backend().size(), 4);
   big_int quotient, rest = 0, part, digit;
-  if (size <= 2 * piece) {  // one piece: Boost's own division at once
-    mp::divide_qr(x, y, quotient, rest);
+  if (size <= 2 * piece) {  // one piece: divided at once
+    long_divide(x, y, &quotient, &rest);
     q->swap(quotient);
     r->swap(rest);
     return;
@@ -43,7 +46,7 @@ void divide_short(const big_int &x, const big_int &y, big_int *q, big_int *r) {
     const std::size_t start = end > piece ? end - piece : 0;
     limb_range(x, start, end - start, &part);
     if (!rest.is_zero()) part += rest << static_cast<unsigned>((end - start) * limb_bits);
-    mp::divide_qr(part, y, digit, rest);
+    long_divide(part, y, &digit, &rest);
     put_limbs(digit, quotient.backend().limbs() + start, end - start);
     end = start;
   }
@@ -58,7 +61,7 @@ big_int reciprocal(const big_int &y, std::int64_t n) {
   big_int r;
   if (n <= short_bits) {
     big_int rest;
-    mp::divide_qr(big_int(1) << static_cast<unsigned>(2 * n), y, r, rest);
+    long_divide(big_int(1) << static_cast<unsigned>(2 * n), y, &r, &rest);
     return r;
   }
   const std::int64_t h = n / 2 + 32;

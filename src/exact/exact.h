@@ -89,6 +89,11 @@ big_int product(const big_int &x, const big_int &y);
 // out = the n limbs of x >= 0 from limb `from` up (fewer where x ends).
 void limb_range(const big_int &x, std::size_t from, std::size_t n, big_int *out);
 
+// q = floor(x / y) and r = x - q * y, for x >= 0 and y > 0, by long
+// division: time grows with the quotient's length times y's. Faster than
+// Boost's own division, which it leaves short divisors to.
+void long_divide(const big_int &x, const big_int &y, big_int *q, big_int *r);
+
 // q = floor(x / y) and r = x - q * y, for x >= 0 and y > 0, in about the
 // time of a few multiplications of x's length.
 void divide(const big_int &x, const big_int &y, big_int *q, big_int *r);

@@ -36,7 +36,8 @@ struct shape {
 const shape shapes[] = {
     {10, 20},       {64, 64},       {200, 1},       {5000, 63},      {5000, 65},
     {40000, 700},   {20000, 8192},  {20000, 8193},  {9000, 8200},    {30000, 12000},
-    {60000, 20000}, {60000, 59990}, {200000, 30000}, {300000, 150000},
+    {60000, 20000}, {60000, 59990}, {200000, 30000}, {140000, 65536},
+    {140000, 65537}, {300000, 150000},
 };
 
 TEST(Divide, AgreesWithBoostOnRandomShapes) {
@@ -62,7 +63,7 @@ TEST(Divide, RemaindersAtTheirEnds) {
 
 TEST(Divide, PowersOfTwoAndFiveAsDivisors) {
   const big_int one = 1;
-  for (unsigned k : {1u, 63u, 64u, 8191u, 8192u, 20000u}) {
+  for (unsigned k : {1u, 63u, 64u, 8191u, 8192u, 20000u, 65536u}) {
     SCOPED_TRACE(k);
     expect_quotient((one << (3 * k)) - 1, one << k);
     expect_quotient(one << (3 * k), (one << k) - 1);
@@ -73,16 +74,49 @@ TEST(Divide, PowersOfTwoAndFiveAsDivisors) {
 
 TEST(Divide, PreparedDivisorServesLongerQuotientsToo) {
   std::mt19937_64 gen(5);
-  const big_int y = random_number(20000, &gen);
+  const big_int y = random_number(70000, &gen);
   divisor d;
   prepare_divisor(y, 100, &d);
-  for (std::int64_t x_bits : {10000, 20050, 40000, 90000}) {
+  for (std::int64_t x_bits : {35000, 70050, 140000, 315000}) {
     SCOPED_TRACE(x_bits);
     const big_int x = random_number(x_bits, &gen);
     big_int q, r, want_q, want_r;
     divide(x, d, &q, &r);
     mp::divide_qr(x, y, want_q, want_r);
     EXPECT_TRUE(q == want_q && r == want_r);
+  }
+}
+
+// The schoolbook division's quotient limbs: an estimate from the top
+// limbs that is one too large (taken back by adding the divisor again),
+// dividend limbs equal to the divisor's top, divisors about the size
+// below which Boost's own division takes over.
+void expect_long_quotient(const big_int &x, const big_int &y) {
+  big_int q, r, want_q, want_r;
+  long_divide(x, y, &q, &r);
+  mp::divide_qr(x, y, want_q, want_r);
+  EXPECT_TRUE(q == want_q && r == want_r) << bit_length(x) << " / " << bit_length(y) << " bits";
+}
+
+TEST(LongDivide, AgreesWithBoostWhereEstimatesNeedCorrecting) {
+  std::mt19937_64 gen(13);
+  const big_int one = 1;
+  for (std::int64_t y_bits : {512, 513, 600, 1024, 4000, 16157}) {
+    SCOPED_TRACE(y_bits);
+    const unsigned yb = static_cast<unsigned>(y_bits);
+    const big_int ones = (one << yb) - 1;              // every limb all ones
+    const big_int top = (one << (yb - 1)) + 1;         // top bit and a one
+    const big_int y = random_number(y_bits, &gen);
+    for (std::int64_t q_bits : {1, 64, 65, 3000}) {
+      const unsigned qb = static_cast<unsigned>(q_bits);
+      expect_long_quotient(random_number(y_bits + q_bits, &gen), y);
+      expect_long_quotient((ones << qb) - 1, ones);    // u's top limbs equal v's
+      expect_long_quotient((top << qb) - 1, top);      // estimate one too large
+      expect_long_quotient(ones * random_number(q_bits, &gen) + ones - 1, ones);
+      expect_long_quotient(one << (yb + qb), y);       // the reciprocal's dividend
+    }
+    expect_long_quotient(y - 1, y);
+    expect_long_quotient(y, y);
   }
 }
 
