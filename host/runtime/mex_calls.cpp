@@ -11,16 +11,26 @@ using namespace host::detail;
 namespace {
 
 // The formatted bytes, at any length; false when the format is bad or
-// there is no memory for the text.
+// there is no memory for the text. A trace prints mostly a character or a
+// short line a call: those are formatted once, into the stack.
 bool format_all(std::string &text, const char *format, va_list args) {
 #ifdef _WIN32
   return format_like_glibc(text, format, args);  // as the Linux host prints
 #endif
+  char shortest[256];
   va_list again;
   va_copy(again, args);
-  int length = std::vsnprintf(nullptr, 0, format, again);
+  int length = std::vsnprintf(shortest, sizeof shortest, format, again);
   va_end(again);
   if (length < 0) return false;
+  if (static_cast<std::size_t>(length) < sizeof shortest) {
+    try {
+      text.assign(shortest, static_cast<std::size_t>(length));
+    } catch (...) {
+      return false;
+    }
+    return true;
+  }
   try {
     text.resize(static_cast<std::size_t>(length) + 1);
   } catch (...) {

@@ -63,8 +63,8 @@ inline bool large_allowed(const std::uint8_t *data, std::size_t size) {
 double draw_value(byte_reader &in);
 
 // The whole call: a header (nlhs, nrhs, fix-up bits), then each input,
-// shaped by shape_call at the end.
-call_plan decode_call(byte_reader &in);
+// shaped by shape_call at the end (long_trace as there).
+call_plan decode_call(byte_reader &in, bool long_trace = true);
 
 // Elements of a full array (stored ones of a sparse array are re.size()).
 std::size_t element_count(const array_plan &a);
@@ -91,8 +91,9 @@ double largest_picture(const call_plan &c);
 bool beyond_cap(double bytes);
 
 // Applies the decoded fix-ups (operands shaped to elem_count) and keeps the
-// trace small: a call whose trace could be large prints nothing.
-void shape_call(call_plan &c, std::uint8_t fixups);
+// trace small: a call whose trace could pass 20,000 characters (200,000
+// with long_trace) prints nothing.
+void shape_call(call_plan &c, std::uint8_t fixups, bool long_trace);
 
 // Columns output 1 gets when the call succeeds.
 std::size_t expected_columns(const call_plan &c);

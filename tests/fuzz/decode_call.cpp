@@ -108,13 +108,13 @@ std::size_t element_count(const array_plan &a) {
   return count;
 }
 
-call_plan decode_call(byte_reader &in) {
+call_plan decode_call(byte_reader &in, bool long_trace) {
   call_plan c;
   c.nlhs = in.u8() % 5;
   const int nrhs = in.u8() % 8;
   const std::uint8_t fixups = in.u8();
   for (int k = 0; k < nrhs; k++) c.inputs.push_back(decode_array(in));
-  shape_call(c, fixups);
+  shape_call(c, fixups, long_trace);
   return c;
 }
 

@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     return 0;
   }
   fuzz::byte_reader in{data, size};
-  const fuzz::call_plan c = fuzz::decode_call(in);
+  const fuzz::call_plan c = fuzz::decode_call(in, fuzz::large_allowed(data, size));
   if (std::getenv("QUORVSUM_FUZZ_SHOW")) std::fputs(fuzz::describe(c).c_str(), stderr);
   const std::vector<mxArray *> inputs = fuzz::build_inputs(c);
   const std::vector<std::string> before = fuzz::snapshot(c, inputs);

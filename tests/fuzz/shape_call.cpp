@@ -9,8 +9,10 @@ namespace {
 
 // Characters of trace a call may print. A picture of r rows, b bits wide
 // and indented by L a row, prints about r * b + L * r^2 / 2 of them, one
-// mexPrintf each; beyond this budget the call is made silent instead.
-const double trace_budget = 200000;
+// mexPrintf each; beyond this budget the call is made silent instead. Long
+// traces take the large regime: a trace of 200,000 characters costs a
+// hundred short calls, and repeats the short ones' code.
+const double trace_budget = 20000, long_trace_budget = 200000;
 
 const std::size_t max_operand = 64;
 
@@ -113,7 +115,7 @@ int effective_setting(const call_plan &c, std::size_t position, int fallback) {
   return setting_value(c.inputs[position].re[0]);
 }
 
-void shape_call(call_plan &c, std::uint8_t fixups) {
+void shape_call(call_plan &c, std::uint8_t fixups, bool long_trace) {
   const int n = effective_setting(c, 3, 5);
   const bool fits = n >= 0 && static_cast<std::size_t>(n) <= max_operand;
   const std::size_t count = fits ? static_cast<std::size_t>(n) : 0;
@@ -122,7 +124,7 @@ void shape_call(call_plan &c, std::uint8_t fixups) {
     make_vector(c.inputs[0], count, fixups & 2, false);
   if (fits && (fixups & 4) && c.inputs.size() >= 2)
     make_vector(c.inputs[1], count + (fixups >> 4) % 4, fixups & 8, true);
-  if (display_of(c) < 1 || trace_chars(c) <= trace_budget) return;
+  if (display_of(c) < 1 || trace_chars(c) <= (long_trace ? long_trace_budget : trace_budget)) return;
   if (c.nlhs == 0) c.nlhs = 1;
   if (c.inputs.size() >= 5 && readable_setting(c.inputs[4])) c.inputs[4].re[0] = 0;
 }
