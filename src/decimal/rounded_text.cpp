@@ -289,7 +289,10 @@ bool write_text(const term *terms, std::size_t count, int digits, const std::int
   bool negative = false;
   bool open = false;
   const auto settle = [&](const window_sum &w) {
-    st.precision = w.window + 64;
+    // An upper bound of 5^s is the lower one plus 2^128 (kept_power): at
+    // fewer than 256 bits that slack would let the two bounds round to
+    // different digit counts for ever, so the powers never get shorter.
+    st.precision = std::max<std::int64_t>(w.window + 64, 256);
     negative = w.negative;
     const bool inside = w.rest < count;  // terms of the array below the window
     if (!inside && !outer_top) return round_point(w.a, w.b, 0, st, &out);
