@@ -35,12 +35,6 @@ double *vector_storage(void *v, int len) {
   return sum->data();
 }
 
-bool finite(const vec &v) {
-  for (double x : v)
-    if (!std::isfinite(x)) return false;
-  return true;
-}
-
 // What the call must return: the stages' result, or the raw sum rounded
 // once where they lose it (segment 0 not finite, and the rest not the
 // zeros an overflow leaves).
@@ -51,7 +45,7 @@ vec expected_sum(const vec &a, const vec &b, int mant_length) {
   vec stages = raw;
   normalize(silent_tracer{}, stages.data(), count, mant_length);
   raw.resize(static_cast<std::size_t>(count));
-  bool lost = finite(raw) && !std::isfinite(stages[0]);
+  bool lost = non_finite_text(raw).empty() && !std::isfinite(stages[0]);
   if (lost) {
     lost = false;
     for (std::size_t i = 1; i < stages.size(); i++) lost = lost || stages[i] != 0.0;

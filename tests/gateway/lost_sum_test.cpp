@@ -37,16 +37,10 @@ vec stages_of(vec raw, int mant_length) {
   return raw;
 }
 
-bool finite(const vec &v) {
-  for (double x : v)
-    if (!std::isfinite(x)) return false;
-  return true;
-}
-
 // Whether the stages lost the finite raw sum: a value that is not finite,
 // other than an overflow alone in segment 0.
 bool lost(const vec &raw, const vec &stages) {
-  if (!finite(raw) || std::isfinite(stages[0])) return false;
+  if (!non_finite_text(raw).empty() || std::isfinite(stages[0])) return false;
   for (std::size_t i = 1; i < stages.size(); i++)
     if (stages[i] != 0.0) return true;
   return false;
@@ -115,7 +109,7 @@ TEST(LostSum, FarSegmentsGiveTheStagesOrTheSumRoundedOnce) {
     const vec got = call_sum(a, b, mant_length, k % 100 == 0 ? 3 : 0);
     SCOPED_TRACE("L " + std::to_string(mant_length) + ", a " + bits_of(a) + ", b " + bits_of(b));
     ASSERT_EQ(bits_of(got), bits_of(was_lost ? rounded_once(raw, mant_length) : stages));
-    if (finite(raw) && !finite(got)) {
+    if (non_finite_text(raw).empty() && !non_finite_text(got).empty()) {
       ASSERT_TRUE(std::isinf(got[0]) && !lost(raw, got));
     }
   }
