@@ -1,0 +1,12 @@
+# The tests of quorvmath, one binary per variant: MPFR as the reference of
+# every function on random rows, hard cases and the ends of each domain,
+# the table of special values, and the refused calls. They share the
+# arithmetic tests' support. Included from tests/CMakeLists.txt.
+set(elementary_dir ${CMAKE_CURRENT_LIST_DIR})
+quorvsum_mpfr_suite(elementary
+  ${elementary_dir}/../ops/ops_reference.cpp
+  ${elementary_dir}/../ops/ops_support.cpp
+  ${elementary_dir}/../ops/ops_rows.cpp
+  ${elementary_dir}/math_support.cpp
+  ${elementary_dir}/constants_test.cpp
+)
