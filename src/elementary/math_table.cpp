@@ -18,17 +18,49 @@ constexpr std::int64_t exact_bits = max_number_bits;
 #define S(name, bits) {#name, math_split, bits, nullptr, nullptr, nullptr, nullptr, name##_row}
 
 const math_function table[] = {
-    U(exp, series_bits),   U(expm1, series_bits), U(exp2, series_bits),  U(exp10, series_bits),
-    U(log, series_bits),   U(log1p, series_bits), U(log2, series_bits),  U(log10, series_bits),
-    B(pow, series_bits),   K(pown, series_bits),  K(nthroot, series_bits), U(cbrt, series_bits),
+    // Exponentials and logarithms.
+    U(exp, series_bits),
+    U(expm1, series_bits),
+    U(exp2, series_bits),
+    U(exp10, series_bits),
+    U(log, series_bits),
+    U(log1p, series_bits),
+    U(log2, series_bits),
+    U(log10, series_bits),
+    // Powers and roots.
+    B(pow, series_bits),
+    K(pown, series_bits),
+    K(nthroot, series_bits),
+    U(cbrt, series_bits),
     B(hypot, series_bits),
-    U(sin, series_bits),   U(cos, series_bits),   U(tan, series_bits),   U(asin, series_bits),
-    U(acos, series_bits),  U(atan, series_bits),  B(atan2, series_bits),
-    U(sinh, series_bits),  U(cosh, series_bits),  U(tanh, series_bits),  U(asinh, series_bits),
-    U(acosh, series_bits), U(atanh, series_bits),
-    C(pi, series_bits),    C(e, series_bits),     C(ln2, series_bits),
-    U(floor, exact_bits),  U(ceil, exact_bits),   U(round, exact_bits),  U(fix, exact_bits),
-    B(mod, exact_bits),    B(rem, exact_bits),    S(frexp, exact_bits),  K(ldexp, exact_bits),
+    // Trigonometric functions.
+    U(sin, series_bits),
+    U(cos, series_bits),
+    U(tan, series_bits),
+    U(asin, series_bits),
+    U(acos, series_bits),
+    U(atan, series_bits),
+    B(atan2, series_bits),
+    // Hyperbolic functions.
+    U(sinh, series_bits),
+    U(cosh, series_bits),
+    U(tanh, series_bits),
+    U(asinh, series_bits),
+    U(acosh, series_bits),
+    U(atanh, series_bits),
+    // Constants.
+    C(pi, series_bits),
+    C(e, series_bits),
+    C(ln2, series_bits),
+    // Exact operations.
+    U(floor, exact_bits),
+    U(ceil, exact_bits),
+    U(round, exact_bits),
+    U(fix, exact_bits),
+    B(mod, exact_bits),
+    B(rem, exact_bits),
+    S(frexp, exact_bits),
+    K(ldexp, exact_bits),
 };
 
 #undef C
