@@ -68,6 +68,19 @@ bool read_function_elem_count(const mxArray *input, const math_function &fn, int
                     elem_count);
 }
 
+// Operand NAME, as the arithmetic reads one whose exact value is formed in
+// full, and no wider than the function's own bound: a function worked out
+// by series reads every bit of its argument at the result's precision.
+bool read_argument(const mxArray *input, const char *name, bool columns, int mant_length,
+                   const math_function &fn, operand *x) {
+  if (!read_operand(input, name, columns, mant_length, exact_length, x)) return false;
+  if (static_cast<std::int64_t>(x->cols) * mant_length <= fn.max_bits) return true;
+  return refuse_formatted("%s must have at most %lld columns at this mant_length "
+                          "(mant_length*columns at most %lld for %s)",
+                          name, static_cast<long long>(fn.max_bits / mant_length),
+                          static_cast<long long>(fn.max_bits), fn.name);
+}
+
 // K: a full real double array of whole numbers, one or one a row.
 bool read_whole(const mxArray *input, std::size_t rows, math_call *call) {
   input_view view;
@@ -103,11 +116,11 @@ void quorvmath_function(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs
     return;
   std::size_t rows = 1;
   if (kind != math_constant) {
-    if (!read_operand(prhs[1], "X", columns, mant_length, exact_length, &call.x)) return;
+    if (!read_argument(prhs[1], "X", columns, mant_length, *call.fn, &call.x)) return;
     rows = call.x.rows;
   }
   if (kind == math_binary) {
-    if (!read_operand(prhs[2], "Y", columns, mant_length, exact_length, &call.y) ||
+    if (!read_argument(prhs[2], "Y", columns, mant_length, *call.fn, &call.y) ||
         !result_row_count(call.x, call.y, &rows))
       return;
   }
