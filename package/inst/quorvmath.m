@@ -48,8 +48,9 @@
 %       'atan2'   the angle of the point (x, y), from -pi to pi, with Y
 %                 FIRST: quorvmath('atan2', Y, X, ...), as C's atan2(y, x);
 %                 atan2(+-0, x) = +-pi for x < 0 or x = -0, +-0 for x > 0
-%                 or x = +0; +-pi/2 for x = 0; atan2(+-Inf, +-Inf) =
-%                 +-pi/4 or +-3*pi/4
+%                 or x = +0; atan2(y, 0) = pi/2 with the sign of y (not
+%                 0); atan2(+-Inf, Inf) = +-pi/4, atan2(+-Inf, -Inf) =
+%                 +-3*pi/4
 %     Hyperbolic functions, of X
 %       'sinh', 'cosh', 'tanh'  sinh(+-Inf) = +-Inf, cosh(+-Inf) = Inf,
 %                 tanh(+-Inf) = +-1, cosh(0) = 1
