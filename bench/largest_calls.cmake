@@ -1,6 +1,6 @@
 # quorvsum-largest (largest_calls.cpp), the largest accepted calls of the
-# decimal conversions and the arithmetic functions, in bin/ beside plugins/ of this tree and of the i386
-# one, so that each word size runs its own variant; bench/largest_calls.sh
+# decimal conversions, the arithmetic functions and quorvmath, in bin/
+# beside plugins/ of this tree and of the i386 one, so that each word size runs its own variant; bench/largest_calls.sh
 # runs both. It works out its midpoint texts with GMP.
 #
 # Included from the top-level CMakeLists.txt: the i386 tree builds no other

@@ -1,6 +1,7 @@
-// quorvsum-largest: the largest calls of str2quorv, quorv2str and the
-// arithmetic functions that their limits accept, each made once through the stand-in host as the runner
-// makes it, and timed by the wall clock:
+// quorvsum-largest: the largest calls of str2quorv, quorv2str, the
+// arithmetic functions and quorvmath that their limits accept, each made
+// once through the stand-in host as the runner makes it, and timed by the
+// wall clock:
 //
 //   quorvsum-largest [--variant V] [ROW...]
 //
@@ -232,6 +233,68 @@ void ops_rows(std::vector<row> *rows) {
       [=] { return matrix_call({random_segments(bits_at_1)}, {1, 524288}); });
 }
 
+// A row of n segments at mant_length 53 whose every bit counts, its value
+// 2^scale times one in [0.5, 1), plus add: random_segments scaled.
+std::vector<double> unit_segments(std::size_t n, int scale = 0, double add = 0) {
+  std::vector<double> q = random_segments(n);
+  for (double &x : q) x = std::ldexp(x, scale - 52);
+  q[0] += add;
+  return q;
+}
+
+// quorvmath's rows: each function at its most bits, 309 segments at 53
+// (16,377 bits) for those worked out by series, 9,892 for the exact ones,
+// of arguments as wide, inside each domain.
+void math_rows(std::vector<row> *rows) {
+  using maker = std::function<inputs()>;
+  auto add = [&](const std::string &what, const char *f, maker make) {
+    rows->push_back({"`quorvmath`, '" + std::string(f) + "' " + what, "quorvmath",
+                     [=](const build &) {
+                       inputs in = make();
+                       in.insert(in.begin(), host::make_string(f));
+                       return in;
+                     }});
+  };
+  const std::size_t series = 309, exact = 9892;
+  const std::string of_unit = "of 309 segments at 53 in [0.5, 1), 309 segments";
+  for (const char *f : {"exp", "expm1", "exp2", "exp10", "log1p", "cbrt", "sin", "cos", "tan",
+                        "asin", "acos", "atan", "sinh", "cosh", "tanh", "asinh", "atanh"})
+    add(of_unit, f, [=] { return matrix_call({unit_segments(series)}, {53, 309}); });
+  for (const char *f : {"log", "log2", "log10", "acosh"})
+    add("of 309 segments at 53 in [1.5, 2), 309 segments", f,
+        [=] { return matrix_call({unit_segments(series, 0, 1)}, {53, 309}); });
+  for (const char *f : {"exp", "sinh"})
+    add("of 309 segments at 53 in [256, 512), 309 segments", f,
+        [=] { return matrix_call({unit_segments(series, 9)}, {53, 309}); });
+  for (const char *f : {"sin", "tan"})
+    add("of 309 segments at 53 in [2^999, 2^1000), 309 segments", f,
+        [=] { return matrix_call({unit_segments(series, 1000)}, {53, 309}); });
+  for (const char *f : {"pow", "hypot", "atan2"})
+    add("of two of 309 segments at 53, 309 segments", f, [=] {
+      return matrix_call({unit_segments(series, 0, 1), unit_segments(series - 1, 8)}, {53, 309});
+    });
+  for (double k : {3.0, -1000.0})
+    for (const char *f : {"pown", "nthroot"})
+      add("of 309 segments at 53 in [1.5, 2), k = " + std::to_string(static_cast<int>(k)) +
+              ", 309 segments",
+          f, [=] { return matrix_call({unit_segments(series, 0, 1), {k}}, {53, 309}); });
+  for (const char *f : {"pi", "e", "ln2"}) {
+    add("at 53, 309 segments", f, [] { return matrix_call({}, {53, 309}); });
+    add("at 1, 16,384 segments", f, [] { return matrix_call({}, {1, 16384}); });
+  }
+  for (const char *f : {"floor", "ceil", "round", "fix", "frexp"})
+    add("of 9,892 segments at 53 in [2^999, 2^1000), 9,892 segments", f,
+        [=] { return matrix_call({unit_segments(exact, 1000)}, {53, 9892}); });
+  add("of 9,892 segments at 53 by 2^100, 9,892 segments", "ldexp",
+      [=] { return matrix_call({unit_segments(exact), {100}}, {53, 9892}); });
+  for (const char *f : {"mod", "rem"})
+    add("of 9,892 segments at 53 in [2^999, 2^1000) by 9,891 in [2^-1000, 2^-999), 9,892 segments",
+        f, [=] {
+          return matrix_call({unit_segments(exact, 1000), unit_segments(exact - 1, -999)},
+                             {53, 9892});
+        });
+}
+
 std::vector<row> all_rows() {
   std::vector<row> rows;
   text_rows(53, &rows);
@@ -271,6 +334,7 @@ std::vector<row> all_rows() {
   add("exact, 1,048,576 random segments at 1 (refused)", 1, 0,
       [=](const build &) { return random_segments(longest); });
   ops_rows(&rows);
+  math_rows(&rows);
   return rows;
 }
 

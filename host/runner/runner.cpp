@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <new>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -71,12 +72,12 @@ const char help_text[] =
     "quorvsum(str2quorv('0.1', 22, 5), [0.25 0 0 0 0]).\n"
     "With --check-literals such calls are read, not made.\n";
 
-// The functions of the build and the names their first outputs show under
-// (src/functions.txt): "quorvsum=r,quorv2str=s,...".
+// The functions of the build and the names their outputs show under
+// (src/functions.txt): "quorvsum=r n,quorv2str=s,...".
 std::vector<std::string> function_names() { return tools::list_keys(QV_FUNCTION_OUTPUTS); }
 
-// The name function's first output shows under, or "" for no function of
-// the build.
+// The names function's outputs show under, blank-separated, or "" for no
+// function of the build.
 std::string output_of(const std::string &function) {
   return tools::list_value(QV_FUNCTION_OUTPUTS, function);
 }
@@ -197,13 +198,16 @@ void write_out(std::FILE *stream, const std::string &text) {
   std::fwrite(text.data(), 1, text.size(), stream);
 }
 
-// r = quorvsum(...), s = quorv2str(...), ...: each function's output
-// name from the table.
+// [r, n] = quorvsum(...), s = quorv2str(...), [R, E] = quorvmath(...),
+// ...: the names of the function's outputs from the table, blank-separated
+// (output_of), out3 and so on past them.
 std::string output_name(std::size_t slot, int nargout, const std::string &function) {
   if (slot == 0 && nargout == 0) return "ans";
-  if (slot == 0) return output_of(function);
-  if (slot == 1) return "n";
-  return "out" + std::to_string(slot + 1);
+  std::istringstream names(output_of(function));
+  std::string name;
+  for (std::size_t k = 0; k <= slot; k++)
+    if (!(names >> name)) return "out" + std::to_string(slot + 1);
+  return name;
 }
 
 void show(const std::vector<array_ptr> &outputs, const options &o) {

@@ -9,6 +9,7 @@ quorvsum_mpfr_suite(elementary
   ${elementary_dir}/../ops/ops_rows.cpp
   ${elementary_dir}/math_support.cpp
   ${elementary_dir}/constants_test.cpp
+  ${elementary_dir}/refusals_test.cpp
   # The exponentials and logarithms.
   # ...
   # The powers and roots.

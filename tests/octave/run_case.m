@@ -8,8 +8,8 @@
 %          space-separated); with k = 0 the value left in ans
 %   error  the error message and a newline, instead of hex
 %   shown  the trace, then each output as Octave displays it under the
-%          name the runner gives it (r, s, q, R, C; n and out3; ans with
-%          k = 0): what the runner prints without --hex-out
+%          name the runner gives it (r, s, q, R, C; n, E and out3; ans
+%          with k = 0): what the runner prints without --hex-out
 function run_case(k, inputs_file, out_dir, name)
   if nargin < 4
     name = "quorvsum";
@@ -58,19 +58,20 @@ function run_case(k, inputs_file, out_dir, name)
   end
 end
 
-% The names the runner shows the outputs under: the first from the
-% function's row of src/functions.txt.
+% The names the runner shows the outputs under: those of the function's
+% row of src/functions.txt, then out<j>.
 function names = output_names(name, k)
   if k == 0
     names = {"ans"};
     return;
   end
   table = fullfile(fileparts(mfilename("fullpath")), "..", "..", "src", "functions.txt");
-  rows = regexp(fileread(table), ['^' name ' *\| *[^|]*\| *([^ |]+)'], "tokens", "lineanchors");
+  rows = regexp(fileread(table), ['^' name ' *\| *[^|]*\| *([^|]*[^ |])'], "tokens", "lineanchors");
   if isempty(rows)
     error("run_case: %s is no function of src/functions.txt", name);
   end
-  names = [rows{1}, {"n"}, arrayfun(@(j) sprintf("out%d", j), 3:max(k, 3), "UniformOutput", false)];
+  names = strsplit(rows{1}{1}, " ");
+  names = [names, arrayfun(@(j) sprintf("out%d", j), numel(names)+1:k, "UniformOutput", false)];
   names = names(1:k);
 end
 

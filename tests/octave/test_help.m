@@ -1,7 +1,7 @@
-% help of each function (quorvsum, quorv2str, str2quorv and the arithmetic
-% functions) reaches the text of the .m file beside its .mex file, while
-% the calls themselves still go to the .mex files; help quorvarith reaches
-% the page of the rules the arithmetic functions share.
+% help of each function (quorvsum, quorv2str, str2quorv, the arithmetic
+% functions and quorvmath) reaches the text of the .m file beside its .mex
+% file, while the calls themselves still go to the .mex files; help
+% quorvarith reaches the page of the rules the arithmetic functions share.
 1;
 
 version = strtrim(fileread(fullfile(fileparts(mfilename("fullpath")), "..", "..", "VERSION")));
@@ -81,6 +81,16 @@ expected = {
     "C  an M-by-1 double column of -1, 0, 1 and NaN."
     "Usage: C = quorvcmp(A, B, mant_length [, 'column'])"
     ["quorvcmp " version ", MIT License."]
+  }
+  "quorvmath", {
+    "QUORVMATH  Correctly rounded elementary functions of Quorvin numbers, one a row."
+    "[R, E] = quorvmath('frexp', X, mant_length, elem_count)"
+    "mant_length  L, bits per segment of X, Y and R, 1 to 53."
+    "functions worked out by series (all but the exact operations; the"
+    "constants too) and 524288 for the exact operations (floor,"
+    "'NAME' is not a function of quorvmath; help quorvmath lists them"
+    "elem_count must be a whole number from 1 to MOST (mant_length*elem_count at most BITS for F)"
+    ["quorvmath " version ", MIT License."]
   }
   "quorvarith", {
     "QUORVARITH  What the arithmetic functions share: rows, settings, rounding."

@@ -4,7 +4,7 @@
 % when the call ends, nor leak a block per call. quorv2str and str2quorv
 % keep their big numbers and texts in mxCalloc blocks too, and an error ends
 % a call while it holds some: neither their calls nor their refused calls
-% may leave a block behind.
+% may leave a block behind; nor may quorvmath's.
 1;
 
 function kib = resident_kib()
@@ -64,6 +64,25 @@ for pass = 1:2
 end
 text_after = resident_kib();
 
+% quorvmath's E where it has no slot is an mxCalloc block it frees, and K
+% a range, whose data Octave makes at the first mxGetPr; refused calls
+% quote the name.
+x = [1.5 0.25 zeros(1, 48)];
+for pass = 1:2
+  math_before = resident_kib();
+  for i = 1:2000
+    r = quorvmath("frexp", x, 22, 10);
+    [r, e] = quorvmath("frexp", [x; x], 22, 10);
+    if !isequal(size(r), [2 10]) || !isequal(size(e), [2 1])
+      error("call %d gave %s and %s", i, mat2str(size(r)), mat2str(size(e)));
+    end
+    r = quorvmath("ldexp", [x; x; x], 1:3, 22, 10);
+    expect_refused(@() quorvmath("nosuch", x, 22, 10), "is not a function of quorvmath");
+    expect_refused(@() quorvmath("pown", x, 1:2, 22, 10), "K must have one element");
+  end
+end
+math_after = resident_kib();
+
 [msg, id] = lastwarn();
 if !isempty(msg)
   error("quorvsum warned: %s (%s)", msg, id);
@@ -82,4 +101,9 @@ printf("memory: VmRSS %d -> %d KiB over 2000 rounds of quorv2str and str2quorv\n
        text_before, text_after);
 if text_growth > 2048
   error("VmRSS grew by %d KiB over 2000 rounds of quorv2str and str2quorv", text_growth);
+end
+math_growth = math_after - math_before;
+printf("memory: VmRSS %d -> %d KiB over 2000 rounds of quorvmath\n", math_before, math_after);
+if math_growth > 2048
+  error("VmRSS grew by %d KiB over 2000 rounds of quorvmath", math_growth);
 end

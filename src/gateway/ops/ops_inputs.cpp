@@ -54,10 +54,14 @@ bool read_operand(const mxArray *input, const char *name, bool columns, std::int
   return check_columns(name, out->cols, mant_length, length);
 }
 
-bool result_row_count(const operand &a, const operand &b, std::size_t *rows) {
+bool result_row_count(const operand &a, const operand &b, std::size_t *rows, const char *a_name,
+                      const char *b_name) {
   if (a.rows == b.rows || b.rows == 1) *rows = a.rows;
   else if (a.rows == 1) *rows = b.rows;
-  else return refuse("A and B must have the same number of rows, or one of them a single row");
+  else
+    return refuse_formatted("%s and %s must have the same number of rows, "
+                            "or one of them a single row",
+                            a_name, b_name);
   return true;
 }
 

@@ -22,8 +22,10 @@ bool take_column_option(int *nrhs, const mxArray *prhs[]);
 bool read_operand(const mxArray *input, const char *name, bool columns, std::int64_t mant_length,
                   operand_length length, operand *out);
 
-// The rows of a result of a and b: equal, or one of them a single row.
-bool result_row_count(const operand &a, const operand &b, std::size_t *rows);
+// The rows of a result of a and b: equal, or one of them a single row;
+// the refusal names them a_name and b_name.
+bool result_row_count(const operand &a, const operand &b, std::size_t *rows,
+                      const char *a_name = "A", const char *b_name = "B");
 
 // mant_length (1 to 53), and elem_count for it.
 bool read_mant_length(const mxArray *input, const char *name, int *mant_length);
