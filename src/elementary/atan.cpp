@@ -26,9 +26,10 @@ void halve(trig_value *z, std::int64_t w) {
   normalize(z, w);
 }
 
-// atan z / z = sum (-t)^j / (2j+1), t = z^2 < 2^-4: each power cut once
-// a step (within 1.1 units), each term once more; n terms and the tail
-// within 2n + 3 of a sum >= 0.97, t's cut (4 units) moving it by 1 more.
+// atan z / z = sum (-t)^j / (2j+1), t = z^2 < 2^-4: each power cut twice
+// a step (t, then the product: within 2.2 units), each term once more; n
+// terms and the tail within 4n + 6 of a sum >= 0.97, t's cut (4 units)
+// moving it by 1 more.
 trig_value atan_series(const trig_value &z, std::int64_t w) {
   const std::int64_t top = bit_length(z.m) + z.e;
   const big_int t = (z.m * z.m) >> static_cast<std::uint64_t>(w);
@@ -36,7 +37,7 @@ trig_value atan_series(const trig_value &z, std::int64_t w) {
   big_int p = big_int(1) << static_cast<std::uint64_t>(w), s = p;
   std::uint64_t n = 0;
   for (std::uint64_t j = 1;; j++) {
-    p = (p * t) >> shift;
+    p = short_product(p, t, shift);
     if (p.is_zero()) break;
     const big_int term = p / (2 * j + 1);
     if (j & 1)
@@ -45,7 +46,7 @@ trig_value atan_series(const trig_value &z, std::int64_t w) {
       s += term;
     n++;
   }
-  return product(z, trig_value{s, -w, 3 * n + 6}, w);
+  return product(z, trig_value{s, -w, 5 * n + 8}, w);
 }
 
 // atan z for 0 < z <= 1 (a little more at most), z's own error included.

@@ -1,8 +1,25 @@
 // The reduction x = k pi/2 + r, with as many bits of pi as r needs: r is
 // known to w bits relative to itself however close x lies to a multiple
 // of pi/2 (x is rational, so r is never zero and the loop ends).
+#include <cmath>
+
 #include "elementary/fixed.h"
 #include "elementary/trig.h"
+
+namespace {
+
+// The multiple k of pi/2 nearest x < 2^top, or one next to it: from
+// doubles where top <= 40 (within 2^-10 of x 2/pi), else by division.
+big_int multiple(const big_int &a, std::int64_t base, std::int64_t top, const big_int &x,
+                 const big_int &h) {
+  if (top > 40) return (2 * x + h) / (2 * h);
+  const std::int64_t cut = std::max<std::int64_t>(0, bit_length(a) - 53);
+  const double v = std::ldexp(static_cast<double>(static_cast<std::uint64_t>(a >> static_cast<std::uint64_t>(cut))),
+                              static_cast<int>(base + cut));
+  return big_int(std::llround(v * 0.6366197723675814));
+}
+
+}  // namespace
 
 void reduce_half_pi(const big_int &a, std::int64_t base, std::int64_t w, math_context *c,
                     reduced *out) {
@@ -18,7 +35,7 @@ void reduce_half_pi(const big_int &a, std::int64_t base, std::int64_t w, math_co
     // within 2k + 1 units of r 2^fw.
     const big_int x = fixed_of(a, base, fw);
     const big_int h = pi_fixed(c, fw - 1);
-    const big_int k = (2 * x + h) / (2 * h);
+    const big_int k = multiple(a, base, top, x, h);
     big_int rest = x - k * h;
     const bool negative = rest < 0;
     if (negative) rest = -rest;

@@ -11,18 +11,20 @@
 namespace {
 
 // sin r and u = 1 - cos r for r = m 2^(top - w), m of w bits, top <= -2,
-// from the series in t = r^2. Each term t^j/(2j+1)! is cut twice a step
-// and carries the earlier cut times t/6: within 3 units, n terms and the
-// tail within 3n + 5. sin r / r >= 0.98 and u / t >= 0.49 bound their
-// relative errors by 4n + 6 and 7n + 11, and t's own cut (4 units, r off
-// by 2) moves them by 1 and 5 more.
+// from the series in t = r^2. Each term t^j/(2j+1)! is cut three times a
+// step (t to 2 bits more than the term has, the product, the quotient)
+// and carries the earlier cut times t/6: within 4 units, n terms and the
+// tail within 4n + 6 (the terms 1/(2j+2) of them within 2, 3n + 6).
+// sin r / r >= 0.98 and u / t >= 0.49 bound their relative errors by 5n + 7
+// and 7n + 13, and t's own cut (4 units, r off by 2) moves them by 1 and 5
+// more.
 void series(const big_int &m, std::int64_t top, std::int64_t w, trig_value *sn, trig_value *u) {
   const big_int t = (m * m) >> static_cast<std::uint64_t>(w);  // t = T 2^(2 top - w)
   const std::uint64_t shift = static_cast<std::uint64_t>(w - 2 * top);
   big_int f = big_int(1) << static_cast<std::uint64_t>(w), s = f, g = f >> 1;
   std::uint64_t n = 0;
   for (std::uint64_t j = 1;; j++) {
-    f = (f * t) >> shift;
+    f = short_product(f, t, shift);
     f /= (2 * j) * (2 * j + 1);
     if (f.is_zero()) break;
     const big_int h = f / (2 * j + 2);
@@ -35,8 +37,8 @@ void series(const big_int &m, std::int64_t top, std::int64_t w, trig_value *sn, 
     }
     n++;
   }
-  *sn = product(trig_value{m, top - w, 0}, trig_value{s, -w, 4 * n + 7}, w);
-  *u = product(trig_value{t, 2 * top - w, 0}, trig_value{g, -w, 7 * n + 16}, w);
+  if (sn) *sn = product(trig_value{m, top - w, 0}, trig_value{s, -w, 5 * n + 8}, w);
+  *u = product(trig_value{t, 2 * top - w, 0}, trig_value{g, -w, 7 * n + 18}, w);
 }
 
 // 1 - c u as a value, u < 2^utop <= 1/2, c = 1 or 1/2: within a unit and
@@ -68,8 +70,10 @@ void sin_cos_core(const trig_value &r, std::int64_t w, trig_value *sn, trig_valu
     // sin 2a = 2 sin a (1 - u), 1 - cos 2a = 4u (1 - u/2); u < 0.3 always.
     const big_int uf = fixed_part(u, w);
     const std::int64_t utop = bit_length(u.m) + u.e;
-    *sn = product(*sn, one_minus(uf, u, utop, false, w), w);
-    sn->e += 1;
+    if (sn) {
+      *sn = product(*sn, one_minus(uf, u, utop, false, w), w);
+      sn->e += 1;
+    }
     u = product(u, one_minus(uf, u, utop, true, w), w);
     u.e += 2;
   }
@@ -78,7 +82,7 @@ void sin_cos_core(const trig_value &r, std::int64_t w, trig_value *sn, trig_valu
   cs->e = -w;
   cs->err = 3 + (u.err >> 1);
   // r's own error: sin and cos move by less than r's relative error.
-  sn->err += rn.err + 1;
+  if (sn) sn->err += rn.err + 1;
   cs->err += rn.err + 1;
 }
 
@@ -91,9 +95,9 @@ void sin_or_cos(const big_int &a, std::int64_t base, bool cosine, std::int64_t p
   reduced red;
   reduce_half_pi(a, base, w, c, &red);
   trig_value sn, cs;
-  sin_cos_core(red.r, w, &sn, &cs);
-  // sin(k pi/2 + r) = sin r, cos r, -sin r, -cos r; cos(x) = sin(x + pi/2).
   const unsigned q = (red.quadrant + (cosine ? 1u : 0u)) & 3u;
+  sin_cos_core(red.r, w, (q & 1) ? nullptr : &sn, &cs);
+  // sin(k pi/2 + r) = sin r, cos r, -sin r, -cos r; cos(x) = sin(x + pi/2).
   *v = (q & 1) ? cs : sn;
   *negative = (q >= 2) != ((q & 1) == 0 && red.negative);
 }

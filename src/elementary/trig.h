@@ -33,6 +33,9 @@ trig_value quotient(const trig_value &a, const trig_value &b, std::int64_t w);
 bool greater(const trig_value &a, const trig_value &b);
 // v * 2^w, cut to a whole number.
 big_int fixed_part(const trig_value &v, std::int64_t w);
+// f * t >> shift for f, t >= 0, t < 2^(shift + 1), within half a unit
+// more than the cut: t cut to 2 bits more than f has first.
+big_int short_product(const big_int &f, const big_int &t, std::uint64_t shift);
 // y as +-v.
 void to_approx(const trig_value &v, bool negative, std::int64_t w, approx *y);
 
@@ -46,7 +49,8 @@ struct reduced {
 void reduce_half_pi(const big_int &a, std::int64_t base, std::int64_t w, math_context *c,
                     reduced *out);
 
-// sin r and cos r for 0 < r <= pi/4 + a little, r's own error included.
+// sin r (unless sn is null) and cos r for 0 < r <= pi/4 + a little, r's
+// own error included.
 void sin_cos_core(const trig_value &r, std::int64_t w, trig_value *sn, trig_value *cs);
 
 // The angle of the point (x, y), x, y > 0, in (0, pi/2); of (-x, y) in

@@ -52,6 +52,15 @@ big_int fixed_part(const trig_value &v, std::int64_t w) {
   return v.m >> static_cast<std::uint64_t>(-s);
 }
 
+big_int short_product(const big_int &f, const big_int &t, std::uint64_t shift) {
+  // t cut below 2^c, c = bits(t) - bits(f) - 2, changes f t by less than
+  // f 2^c < 2^(bits(t) - 2) <= 2^(shift - 1).
+  const std::int64_t c = bit_length(t) - (bit_length(f) + 2);
+  if (c <= 0 || static_cast<std::uint64_t>(c) > shift) return (f * t) >> shift;
+  const std::uint64_t cut = static_cast<std::uint64_t>(c);
+  return (f * (t >> cut)) >> (shift - cut);
+}
+
 void to_approx(const trig_value &v, bool negative, std::int64_t w, approx *y) {
   // |true - v| <= d |true| <= 2 d |v| < 2 err units of 2^e once m has w
   // bits.
