@@ -1,54 +1,76 @@
-// sin and cos: x = k pi/2 + r, then r / 2^s, whose sine and 1 - cos come
-// from short series, doubled back s times. 1 - cos keeps its relative
-// error through the doubling (cos never cancels), and sin's error grows
-// by u err(u) a step, u = 1 - cos: a sum below err(u) over all steps.
+// sin and cos: x = k pi/2 + r, then r / 2^s, whose 1 - cos comes from a
+// short series, doubled back s times: 1 - cos keeps its relative error
+// through the doubling (its relative condition number there is below
+// one), cos = 1 - u never cancels, and sin = sqrt(u (2 - u)) keeps half
+// of u's relative error, however small r is.
 #include <cmath>
 
 #include "elementary/functions.h"
 #include "elementary/trig.h"
 #include "ops/special_values.h"
+#include "ops/square_root.h"
 
 namespace {
 
-// sin r and u = 1 - cos r for r = m 2^(top - w), m of w bits, top <= -2,
-// from the series in t = r^2. Each term t^j/(2j+1)! is cut three times a
+// u = 1 - cos r for r = m 2^(top - w), m of w bits, top <= -2, from the
+// series u = t sum (-t)^j / (2j+2)!, t = r^2, and sin r where sn is not
+// null, from the same terms times 2j + 2. Each term is cut three times a
 // step (t to 2 bits more than the term has, the product, the quotient)
-// and carries the earlier cut times t/6: within 4 units, n terms and the
-// tail within 4n + 6 (the terms 1/(2j+2) of them within 2, 3n + 6).
-// sin r / r >= 0.98 and u / t >= 0.49 bound their relative errors by 5n + 7
-// and 7n + 13, and t's own cut (4 units, r off by 2) moves them by 1 and 5
-// more.
-void series(const big_int &m, std::int64_t top, std::int64_t w, trig_value *sn, trig_value *u) {
+// and carries the earlier cut times t/12: within 3 units; n terms and the
+// tail within 4n + 6 of a sum >= 0.49, so within 9n + 13 relative. The
+// sine's terms are within 6j + 6 units, with the tail 3n^2 + 16n + 14 of a
+// sum >= 0.98. t's own cut (4 units: r off by 2, and u's relative
+// condition number is below 2.1) adds 5 and 1 more.
+trig_value one_minus_cos(const big_int &m, std::int64_t top, std::int64_t w, trig_value *sn) {
   const big_int t = (m * m) >> static_cast<std::uint64_t>(w);  // t = T 2^(2 top - w)
   const std::uint64_t shift = static_cast<std::uint64_t>(w - 2 * top);
-  big_int f = big_int(1) << static_cast<std::uint64_t>(w), s = f, g = f >> 1;
+  big_int q = big_int(1) << static_cast<std::uint64_t>(w - 1), s = q, f = 2 * q;
   std::uint64_t n = 0;
   for (std::uint64_t j = 1;; j++) {
-    f = short_product(f, t, shift);
-    f /= (2 * j) * (2 * j + 1);
-    if (f.is_zero()) break;
-    const big_int h = f / (2 * j + 2);
-    if (j & 1) {
-      s -= f;
-      g -= h;
-    } else {
-      s += f;
-      g += h;
+    q = short_product(q, t, shift);
+    q /= (2 * j + 1) * (2 * j + 2);
+    if (q.is_zero()) break;
+    if (j & 1)
+      s -= q;
+    else
+      s += q;
+    if (sn) {
+      if (j & 1)
+        f -= (2 * j + 2) * q;
+      else
+        f += (2 * j + 2) * q;
     }
     n++;
   }
-  if (sn) *sn = product(trig_value{m, top - w, 0}, trig_value{s, -w, 5 * n + 8}, w);
-  *u = product(trig_value{t, 2 * top - w, 0}, trig_value{g, -w, 7 * n + 18}, w);
+  if (sn) *sn = product(trig_value{m, top - w, 0}, trig_value{f, -w, 4 * n * n + 17 * n + 16}, w);
+  return product(trig_value{t, 2 * top - w, 0}, trig_value{s, -w, 9 * n + 18}, w);
 }
 
-// 1 - c u as a value, u < 2^utop <= 1/2, c = 1 or 1/2: within a unit and
-// a half of 1 - c u, which is above 0.66, so within 2 + 2 u err(u) units.
+// 1 - c u >= 0.66 for c = 1 or 1/2 (u < 2^utop <= 1/2, uf = u 2^w cut):
+// within a unit and a half of it, so within 3 + 2 u err(u) units.
 trig_value one_minus(const big_int &uf, const trig_value &u, std::int64_t utop, bool half,
                      std::int64_t w) {
   trig_value v;
   v.m = (big_int(1) << static_cast<std::uint64_t>(w)) - (half ? big_int(uf >> 1) : uf);
   v.e = -w;
   v.err = 3 + (u.err >> static_cast<std::uint64_t>(-utop - 1));
+  return v;
+}
+
+// sin r = sqrt(u (2 - u)): 2 - u >= 1.7 within 1 + u err(u) units, so
+// within 2 + err(u)/4 relative; the root halves the product's error and
+// adds a unit for its cut.
+trig_value sine_of(const trig_value &u, const big_int &uf, std::int64_t w) {
+  const trig_value two{(big_int(2) << static_cast<std::uint64_t>(w)) - uf, -w, 2 + (u.err >> 2)};
+  const trig_value p = product(u, two, w);
+  // p = m 2^e: the root of m 2^(2h) (plus a bit where e is odd), w bits or
+  // more.
+  const std::int64_t h = (w + 1) / 2, odd = p.e & 1;
+  trig_value v;
+  v.m = integer_root(p.m << static_cast<std::uint64_t>(2 * h + odd));
+  v.e = (p.e - odd - 2 * h) / 2;
+  v.err = p.err / 2 + 3;
+  normalize(&v, w);
   return v;
 }
 
@@ -64,13 +86,17 @@ void sin_cos_core(const trig_value &r, std::int64_t w, trig_value *sn, trig_valu
   trig_value rn = r;
   normalize(&rn, w);
   const std::int64_t top = bit_length(rn.m) + rn.e, s = halvings(top, w);
-  trig_value u;
-  series(rn.m, top - s, w, sn, &u);
+  // Short sines double back with cos (sin 2a = 2 sin a (1 - u)), long ones
+  // take the root at the end instead, one root for the s products.
+  const bool doubled = sn && w <= 640;
+  trig_value u = one_minus_cos(rn.m, top - s, w, doubled ? sn : nullptr);
   for (std::int64_t k = 0; k < s; k++) {
-    // sin 2a = 2 sin a (1 - u), 1 - cos 2a = 4u (1 - u/2); u < 0.3 always.
+    // 1 - cos 2a = 4u (1 - u/2); u < 0.3 always. Where sin doubles with
+    // it, its error grows by 2 u err(u) + 6 a step: as u grows fourfold a
+    // step, a sum below err(u) overall.
     const big_int uf = fixed_part(u, w);
     const std::int64_t utop = bit_length(u.m) + u.e;
-    if (sn) {
+    if (doubled) {
       *sn = product(*sn, one_minus(uf, u, utop, false, w), w);
       sn->e += 1;
     }
@@ -78,12 +104,15 @@ void sin_cos_core(const trig_value &r, std::int64_t w, trig_value *sn, trig_valu
     u.e += 2;
   }
   // cos r = 1 - u >= 0.7: within 1 + u err(u) units of 2^-w.
-  cs->m = (big_int(1) << static_cast<std::uint64_t>(w)) - fixed_part(u, w);
+  const big_int uf = fixed_part(u, w);
+  cs->m = (big_int(1) << static_cast<std::uint64_t>(w)) - uf;
   cs->e = -w;
   cs->err = 3 + (u.err >> 1);
   // r's own error: sin and cos move by less than r's relative error.
-  if (sn) sn->err += rn.err + 1;
   cs->err += rn.err + 1;
+  if (!sn) return;
+  if (!doubled) *sn = sine_of(u, uf, w);
+  sn->err += rn.err + 1;
 }
 
 namespace {
