@@ -18,8 +18,9 @@ struct trig_value {
   std::uint64_t err = 0;
 };
 
-// The working bits for a result within 2^-prec: the errors stay below
-// 2^(2 log2 prec + 12) units.
+// The working bits for a result within 2^-prec: the error bounds come to
+// some thousands of units at most, far below the 2^(2 log2 prec + 15) the
+// guard bits leave room for.
 static inline std::int64_t trig_bits(std::int64_t prec) { return prec + 2 * bit_length(big_int(prec)) + 16; }
 
 // v with a mantissa of exactly w bits (2 units more error if cut).
