@@ -23,6 +23,8 @@ struct trig_value {
 // guard bits leave room for.
 static inline std::int64_t trig_bits(std::int64_t prec) { return prec + 2 * bit_length(big_int(prec)) + 16; }
 
+// 2^k, k >= 0.
+big_int power_of_two(std::int64_t k);
 // v with a mantissa of exactly w bits (2 units more error if cut).
 void normalize(trig_value *v, std::int64_t w);
 // |a| * 2^base (a != 0), normalized.
