@@ -48,12 +48,12 @@ trig_value one_minus_cos(const big_int &m, std::int64_t top, std::int64_t w, tri
   return product(trig_value{t, 2 * top - w, 0}, trig_value{s, -w, 9 * n + 18}, w);
 }
 
-// 1 - c u >= 0.66 for c = 1 or 1/2 (u < 2^utop <= 1/2, uf = u 2^w cut):
+// 1 - c u >= 0.66 for c = 1 or 1/2 (one = 2^w, u < 2^utop <= 1/2, uf = u 2^w cut):
 // within a unit and a half of it, so within 2.3 + 1.6 u err(u) units.
-trig_value one_minus(const big_int &uf, const trig_value &u, std::int64_t utop, bool half,
-                     std::int64_t w) {
+trig_value one_minus(const big_int &one, const big_int &uf, const trig_value &u, std::int64_t utop,
+                     bool half, std::int64_t w) {
   trig_value v;
-  v.m = power_of_two(w) - (half ? big_int(uf >> 1) : uf);
+  v.m = one - (half ? big_int(uf >> 1) : uf);
   v.e = -w;
   v.err = 4 + (u.err >> static_cast<std::uint64_t>(-utop - 1));
   return v;
@@ -91,6 +91,7 @@ void sin_cos_core(const trig_value &r, std::int64_t w, trig_value *sn, trig_valu
   // Short sines double back with cos (sin 2a = 2 sin a (1 - u)), long ones
   // take the root at the end instead, one root for the s products.
   const bool doubled = sn && w <= 640;
+  const big_int one = power_of_two(w);  // 1 with w fraction bits
   trig_value u = one_minus_cos(rn.m, top - s, w, doubled ? sn : nullptr);
   for (std::int64_t k = 0; k < s; k++) {
     // 1 - cos 2a = 4u (1 - u/2); u < 0.3 always. Where sin doubles with
@@ -99,15 +100,15 @@ void sin_cos_core(const trig_value &r, std::int64_t w, trig_value *sn, trig_valu
     const big_int uf = fixed_part(u, w);
     const std::int64_t utop = bit_length(u.m) + u.e;
     if (doubled) {
-      *sn = product(*sn, one_minus(uf, u, utop, false, w), w);
+      *sn = product(*sn, one_minus(one, uf, u, utop, false, w), w);
       sn->e += 1;
     }
-    u = product(u, one_minus(uf, u, utop, true, w), w);
+    u = product(u, one_minus(one, uf, u, utop, true, w), w);
     u.e += 2;
   }
   // cos r = 1 - u >= 0.7: within 1 + u err(u) units of 2^-w.
   const big_int uf = fixed_part(u, w);
-  cs->m = power_of_two(w) - uf;
+  cs->m = one - uf;
   cs->e = -w;
   cs->err = 3 + (u.err >> 1);
   // r's own error: sin and cos move by less than r's relative error.

@@ -2,9 +2,9 @@
 #include "elementary/trig.h"
 
 big_int power_of_two(std::int64_t k) {
-  big_int p = 1;
-  p <<= static_cast<std::uint64_t>(k);
-  return p;
+  static const big_int one = 1;  // a static: MinGW's GCC, inlining a local's
+                                  // destructor, warns of uninitialized limbs
+  return one << static_cast<std::uint64_t>(k);
 }
 
 void normalize(trig_value *v, std::int64_t w) {
