@@ -53,7 +53,8 @@ trig_value atan_series(const trig_value &z, std::int64_t w) {
 // atan z for 0 < z <= 1 (a little more at most), z's own error included.
 trig_value atan_core(trig_value z, std::int64_t w) {
   normalize(&z, w);
-  const std::int64_t s0 = std::max<std::int64_t>(2, std::llround(std::sqrt(static_cast<double>(w) / 64)));
+  const double root = std::sqrt(static_cast<double>(w) / 64);
+  const std::int64_t s0 = std::max<std::int64_t>(2, std::llround(root));
   std::int64_t h = 0;
   for (; bit_length(z.m) + z.e > -s0; h++) halve(&z, w);
   trig_value a = atan_series(z, w);

@@ -14,8 +14,8 @@ big_int multiple(const big_int &a, std::int64_t base, std::int64_t top, const bi
                  const big_int &h) {
   if (top > 40) return (2 * x + h) / (2 * h);
   const std::int64_t cut = std::max<std::int64_t>(0, bit_length(a) - 53);
-  const double v = std::ldexp(static_cast<double>(static_cast<std::uint64_t>(a >> static_cast<std::uint64_t>(cut))),
-                              static_cast<int>(base + cut));
+  const auto top_bits = static_cast<std::uint64_t>(a >> static_cast<std::uint64_t>(cut));
+  const double v = std::ldexp(static_cast<double>(top_bits), static_cast<int>(base + cut));
   return big_int(std::llround(v * 0.6366197723675814));
 }
 

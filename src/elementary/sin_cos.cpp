@@ -48,8 +48,9 @@ trig_value one_minus_cos(const big_int &m, std::int64_t top, std::int64_t w, tri
   return product(trig_value{t, 2 * top - w, 0}, trig_value{s, -w, 9 * n + 18}, w);
 }
 
-// 1 - c u >= 0.66 for c = 1 or 1/2 (one = 2^w, u < 2^utop <= 1/2, uf = u 2^w cut):
-// within a unit and a half of it, so within 2.3 + 1.6 u err(u) units.
+// 1 - c u >= 0.66 for c = 1 or 1/2 (one = 2^w, u < 2^utop <= 1/2, uf = u
+// 2^w cut): within a unit and a half of it, so within 2.3 + 1.6 u err(u)
+// units.
 trig_value one_minus(const big_int &one, const big_int &uf, const trig_value &u, std::int64_t utop,
                      bool half, std::int64_t w) {
   trig_value v;
@@ -78,7 +79,8 @@ trig_value sine_of(const trig_value &u, const big_int &uf, std::int64_t w) {
 
 // The halvings for r: series of about w / (2 s0) terms at r < 2^-s0.
 std::int64_t halvings(std::int64_t top, std::int64_t w) {
-  const std::int64_t s0 = std::max<std::int64_t>(2, std::llround(std::sqrt(static_cast<double>(w) / 8)));
+  const double root = std::sqrt(static_cast<double>(w) / 8);
+  const std::int64_t s0 = std::max<std::int64_t>(2, std::llround(root));
   return std::max<std::int64_t>(0, top + s0);
 }
 

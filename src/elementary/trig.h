@@ -21,7 +21,9 @@ struct trig_value {
 // The working bits for a result within 2^-prec: the error bounds come to
 // some thousands of units at most (about 10n for series of n terms, and
 // n < prec), below the 2^(bits of prec + 8) the guard bits leave room for.
-static inline std::int64_t trig_bits(std::int64_t prec) { return prec + bit_length(big_int(prec)) + 10; }
+static inline std::int64_t trig_bits(std::int64_t prec) {
+  return prec + bit_length(big_int(prec)) + 10;
+}
 
 // 2^k, k >= 0.
 big_int power_of_two(std::int64_t k);

@@ -103,7 +103,8 @@ TEST(Trig, DomainEnds) {
 
 TEST(Trig, LongestRows) {
   random_source g(5);
-  const rows_of rows = {random_canonical(g, 32, 512, -3, 3), {1e300}, near_half_pi(0x1p1000, 16384)};
+  const rows_of rows = {random_canonical(g, 32, 512, -3, 3), {1e300},
+                        near_half_pi(0x1p1000, 16384)};
   for (const char *fn : {"sin", "atan"})
     expect_mpfr({fn, rows, {}, {}, 32, 512}, fn[0] == 's' ? mpfr_sin : mpfr_atan);
 }
@@ -117,7 +118,8 @@ TEST(Trig, HandCheckedSpecialValues) {
     ASSERT_EQ(cells.size(), 6u) << cells[0];
     SCOPED_TRACE(cells[0]);
     const rows_of y = cells[3] == "-" ? rows_of{} : rows_of{parse_vector(cells[3])};
-    const math_case c{cells[1], {parse_vector(cells[2])}, y, {}, static_cast<int>(parse_value(cells[4])), 1};
+    const int mant_length = static_cast<int>(parse_value(cells[4]));
+    const math_case c{cells[1], {parse_vector(cells[2])}, y, {}, mant_length, 1};
     expect_rows(c, [&](std::size_t) { return vec{parse_value(cells[5])}; });
   }
 }
