@@ -1,5 +1,5 @@
-// quorvsum-largest: the largest calls of str2quorv, quorv2str and the
-// arithmetic functions that their limits accept, each made once through the stand-in host as the runner
+// quorvsum-largest: the largest calls of str2quorv, quorv2str, the
+// arithmetic functions and quorvmath's functions that their limits accept, each made once through the stand-in host as the runner
 // makes it, and timed by the wall clock:
 //
 //   quorvsum-largest [--variant V] [ROW...]
@@ -22,12 +22,22 @@
 #include <string>
 #include <vector>
 
-#include "host.h"
-#include "plugin.h"
+#include "largest_calls.h"
+
+namespace largest {
+
+inputs matrix_call(const std::vector<std::vector<double>> &rows, std::vector<double> settings) {
+  inputs in;
+  for (const std::vector<double> &q : rows) in.push_back(host::make_row(q));
+  for (double x : settings) in.push_back(host::make_scalar(x));
+  return in;
+}
+
+}  // namespace largest
 
 namespace {
 
-using inputs = std::vector<mxArray *>;
+using namespace largest;
 
 // n random decimal digits, the first nonzero.
 std::string random_digits(std::size_t n) {
@@ -124,11 +134,6 @@ inputs vector_call(const std::vector<double> &q, int l, int digits) {
   return in;
 }
 
-// The build whose plug-ins the rows call: bin/ of its tree, and a variant.
-struct build {
-  std::string dir, variant;
-};
-
 // One call of a function of the build, its trace discarded.
 host::call_record call(const build &b, const char *function, const inputs &in) {
   tools::plugin module(tools::variant_plugin_file(b.dir, b.variant, function));
@@ -150,12 +155,6 @@ std::vector<double> read_text(const build &b, const std::string &text, int l, in
   return q;
 }
 
-struct row {
-  std::string name;
-  const char *function;
-  std::function<inputs(const build &)> make;
-};
-
 // The str2quorv rows at one mant_length, with the largest elem_count.
 void text_rows(int l, std::vector<row> *rows) {
   const int n = 524288 / l;
@@ -176,13 +175,6 @@ void text_rows(int l, std::vector<row> *rows) {
       [=] { return midpoint(l, n, bits + 1); });
   add("exact midpoint at the finest grid", [=] { return midpoint(l, n, bits + 1075 - l); });
   add("10,000,000 random digits", [] { return "0." + random_digits(10000000); });
-}
-
-inputs matrix_call(const std::vector<std::vector<double>> &rows, std::vector<double> settings) {
-  inputs in;
-  for (const std::vector<double> &q : rows) in.push_back(host::make_row(q));
-  for (double x : settings) in.push_back(host::make_scalar(x));
-  return in;
 }
 
 // A row of n ones, and the same with its last segment doubled: their
@@ -271,6 +263,7 @@ std::vector<row> all_rows() {
   add("exact, 1,048,576 random segments at 1 (refused)", 1, 0,
       [=](const build &) { return random_segments(longest); });
   ops_rows(&rows);
+  math_rows(&rows);
   return rows;
 }
 
@@ -280,8 +273,10 @@ std::string outcome(const host::call_record &r) {
   const std::vector<std::size_t> dims = host::dims_of(r.outputs[0]);
   const std::string size = std::to_string(dims[0]) + "-by-" + std::to_string(dims[1]);
   if (host::class_of(r.outputs[0]) == host::mx_class::char_) return size + " text";
-  // A number that rounded to zero took a short way.
+  // A number that rounded to zero took a short way; a NaN is a function
+  // not written yet, or an argument outside its domain.
   const std::vector<double> q = host::doubles_of(r.outputs[0]);
+  if (!q.empty() && std::isnan(q[0])) return size + " NaN";
   for (double x : q)
     if (x != 0) return size + " result";
   return size + " zero";
