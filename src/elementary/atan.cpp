@@ -1,0 +1,136 @@
+// atan and atan2: the angle of a point (x, y) in the first quadrant is
+// atan(y/x) or pi/2 - atan(x/y), whichever ratio is at most one; atan of
+// it halves the argument, atan z = 2 atan(z / (1 + sqrt(1 + z^2))), until
+// a short series in z^2 is left. The halving's relative condition number
+// is cos(atan z) <= 1 and atan's is below one, so errors only add.
+#include <cmath>
+
+#include "elementary/fixed.h"
+#include "elementary/functions.h"
+#include "elementary/trig.h"
+#include "ops/special_values.h"
+#include "ops/square_root.h"
+
+namespace {
+
+// z / (1 + sqrt(1 + z^2)) for 0 < z <= 1 (a little more at most): the
+// root within 1.5 units, the sum >= 2 within 0.75 units relative, the
+// quotient >= 2^(w-2) cut within 4, normalized within 2 more.
+void halve(trig_value *z, std::int64_t w) {
+  const big_int one = big_int(1) << static_cast<std::uint64_t>(w);
+  const big_int q = one + ((z->m * z->m) >> static_cast<std::uint64_t>(-(2 * z->e + w)));
+  const big_int d = one + integer_root(q << static_cast<std::uint64_t>(w));
+  z->m = (z->m << static_cast<std::uint64_t>(w + 1)) / d;
+  z->e -= 1;
+  z->err += 8;
+  normalize(z, w);
+}
+
+// atan z / z = sum (-t)^j / (2j+1), t = z^2 < 2^-4: each power cut twice
+// a step (t, then the product: within 2.2 units), each term once more; n
+// terms and the tail within 4n + 6 of a sum >= 0.97, t's cut (4 units)
+// moving it by 1 more.
+trig_value atan_series(const trig_value &z, std::int64_t w) {
+  const std::int64_t top = bit_length(z.m) + z.e;
+  const big_int t = (z.m * z.m) >> static_cast<std::uint64_t>(w);
+  const std::uint64_t shift = static_cast<std::uint64_t>(w - 2 * top);
+  big_int p = big_int(1) << static_cast<std::uint64_t>(w), s = p;
+  std::uint64_t n = 0;
+  for (std::uint64_t j = 1;; j++) {
+    p = short_product(p, t, shift);
+    if (p.is_zero()) break;
+    const big_int term = p / (2 * j + 1);
+    if (j & 1)
+      s -= term;
+    else
+      s += term;
+    n++;
+  }
+  return product(z, trig_value{s, -w, 5 * n + 8}, w);
+}
+
+// atan z for 0 < z <= 1 (a little more at most), z's own error included.
+trig_value atan_core(trig_value z, std::int64_t w) {
+  normalize(&z, w);
+  const std::int64_t s0 = std::max<std::int64_t>(2, std::llround(std::sqrt(static_cast<double>(w) / 16)));
+  std::int64_t h = 0;
+  for (; bit_length(z.m) + z.e > -s0; h++) halve(&z, w);
+  trig_value a = atan_series(z, w);
+  a.e += h;
+  return a;
+}
+
+}  // namespace
+
+trig_value angle_core(const trig_value &y, const trig_value &x, bool x_negative, std::int64_t w,
+                      math_context *c) {
+  const bool steep = greater(y, x);
+  const trig_value a = atan_core(steep ? quotient(x, y, w) : quotient(y, x, w), w);
+  if (!steep && !x_negative) return a;
+  // pi/2 - a, pi - a or pi/2 + a, all above pi/4 while a <= pi/4: the
+  // constant within 2 units, a within 1 + err(a) 0.8 of them.
+  trig_value v;
+  const big_int af = fixed_part(a, w), k = pi_fixed(c, steep ? w - 1 : w);
+  v.m = steep && x_negative ? big_int(k + af) : big_int(k - af);
+  v.e = -w;
+  v.err = 2 * a.err + 5;
+  normalize(&v, w);
+  return v;
+}
+
+void pi_multiple_row(unsigned num, unsigned den_log2, bool negative, const result_rows &r,
+                     std::size_t i, math_context *c) {
+  round_function(
+      [&](std::int64_t prec, approx *y) {
+        const std::int64_t w = prec + 8;
+        y->m = num * pi_fixed(c, w);
+        if (negative) y->m = -y->m;
+        y->e = -w - den_log2;
+        y->err = 2 * num;
+      },
+      r, i, c);
+}
+
+QV_UNARY(atan) {
+  if (x.kind == value_nan) return fill_row(nan_value(), r, i);
+  if (x.kind != value_finite) return pi_multiple_row(1, 1, x.kind == value_minus_inf, r, i, c);
+  if (x.a.is_zero()) return fill_row(0.0, r, i);
+  round_function(
+      [&](std::int64_t prec, approx *y) {
+        const std::int64_t w = trig_bits(prec);
+        const trig_value one = exact_value(big_int(1), 0, w);
+        to_approx(angle_core(exact_value(x.a, x.base, w), one, false, w, c), x.a < 0, w, y);
+      },
+      r, i, c);
+}
+
+namespace {
+
+// The sign of a number: -0 and negative values are negative.
+bool sign_of(const math_arg &v) {
+  if (v.kind != value_finite) return v.kind == value_minus_inf;
+  return v.a.is_zero() ? v.minus_zero : v.a < 0;
+}
+
+}  // namespace
+
+// atan2(y, x): y is the first argument (x here), x the second (y here).
+QV_BINARY(atan2) {
+  const math_arg &py = x, &px = y;
+  if (py.kind == value_nan || px.kind == value_nan) return fill_row(nan_value(), r, i);
+  const bool ny = sign_of(py), nx = sign_of(px);
+  const bool y_inf = py.kind != value_finite, x_inf = px.kind != value_finite;
+  const bool y_zero = !y_inf && py.a.is_zero(), x_zero = !x_inf && px.a.is_zero();
+  if (y_inf && x_inf) return pi_multiple_row(nx ? 3 : 1, 2, ny, r, i, c);
+  if (y_zero) return nx ? pi_multiple_row(1, 0, ny, r, i, c) : fill_row(0.0, r, i);
+  if (y_inf || x_zero) return pi_multiple_row(1, 1, ny, r, i, c);
+  if (x_inf) return nx ? pi_multiple_row(1, 0, ny, r, i, c) : fill_row(0.0, r, i);
+  round_function(
+      [&](std::int64_t prec, approx *v) {
+        const std::int64_t w = trig_bits(prec);
+        const trig_value a = angle_core(exact_value(py.a, py.base, w),
+                                        exact_value(px.a, px.base, w), nx, w, c);
+        to_approx(a, ny, w, v);
+      },
+      r, i, c);
+}

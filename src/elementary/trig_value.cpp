@@ -1,0 +1,72 @@
+// Arithmetic on positive values with a relative error bound (trig.h).
+#include "elementary/trig.h"
+
+void normalize(trig_value *v, std::int64_t w) {
+  const std::int64_t n = bit_length(v->m);
+  if (n > w) {
+    v->m >>= static_cast<std::uint64_t>(n - w);
+    v->e += n - w;
+    v->err += 2;  // the cut is below 2^(1-w) of m
+  } else if (n < w) {
+    v->m <<= static_cast<std::uint64_t>(w - n);
+    v->e -= w - n;
+  }
+}
+
+trig_value exact_value(const big_int &a, std::int64_t base, std::int64_t w) {
+  trig_value v;
+  v.m = abs(a);
+  v.e = base;
+  normalize(&v, w);
+  return v;
+}
+
+trig_value product(const trig_value &a, const trig_value &b, std::int64_t w) {
+  trig_value v;
+  v.m = a.m * b.m;
+  v.e = a.e + b.e;
+  v.err = a.err + b.err + 1;
+  normalize(&v, w);
+  return v;
+}
+
+trig_value quotient(const trig_value &a, const trig_value &b, std::int64_t w) {
+  // a.m / b.m lies in (1/2, 2): the quotient has w + 1 or w + 2 bits, its
+  // cut within one unit of 2^w. (1 + d)/(1 - d') <= 1 + d + 2d' + 2dd'.
+  trig_value v;
+  v.m = (a.m << static_cast<std::uint64_t>(w + 1)) / b.m;
+  v.e = a.e - b.e - (w + 1);
+  v.err = a.err + 2 * b.err + 2;
+  normalize(&v, w);
+  return v;
+}
+
+bool greater(const trig_value &a, const trig_value &b) {
+  if (a.e != b.e) return a.e > b.e;
+  return a.m > b.m;
+}
+
+big_int fixed_part(const trig_value &v, std::int64_t w) {
+  const std::int64_t s = v.e + w;
+  if (s >= 0) return v.m << static_cast<std::uint64_t>(s);
+  return v.m >> static_cast<std::uint64_t>(-s);
+}
+
+big_int short_product(const big_int &f, const big_int &t, std::uint64_t shift) {
+  // t cut below 2^c, c = bits(t) - bits(f) - 2, changes f t by less than
+  // f 2^c < 2^(bits(t) - 2) <= 2^(shift - 1).
+  const std::int64_t c = bit_length(t) - (bit_length(f) + 2);
+  if (c <= 0 || static_cast<std::uint64_t>(c) > shift) return (f * t) >> shift;
+  const std::uint64_t cut = static_cast<std::uint64_t>(c);
+  return (f * (t >> cut)) >> (shift - cut);
+}
+
+void to_approx(const trig_value &v, bool negative, std::int64_t w, approx *y) {
+  // |true - v| <= d |true| <= 2 d |v| < 2 err units of 2^e once m has w
+  // bits.
+  trig_value n = v;
+  normalize(&n, w);
+  y->m = negative ? big_int(-n.m) : n.m;
+  y->e = n.e;
+  y->err = 2 * n.err + 1;
+}
