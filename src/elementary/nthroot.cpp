@@ -125,7 +125,7 @@ bool perfect_power(const big_int &a, std::int64_t base, const big_int &n, double
   return mp::pow(*r, static_cast<unsigned>(nd)) == a;
 }
 
-// root * 2^base (reciprocal: its inverse) rounded once, negated where
+// x = root * 2^base (reciprocal: 1 / x) rounded once, negated where
 // negative.
 void exact_root(const big_int &root, std::int64_t base, bool reciprocal, bool negative,
                 const result_rows &r, std::size_t i) {
@@ -180,11 +180,25 @@ void root_row(const math_arg &x, double n, const result_rows &r, std::size_t i, 
     return nearest_form(v, false, r.mant_length, r.elem_count, r.out + i, r.rows);
   }
   const big_int nm = magnitude_of(nd);
+  // An exact root rounds from its approximations unless it is a tie, on
+  // which they would straddle for ever: so perfect powers are looked for
+  // once the first precision has not settled the rounding, and the
+  // exact value (a dyadic root, or 1 / 2^k) is then given without error.
+  int exact = 0;  // 0 not looked for, 1 none, 2 in root
   big_int root;
-  if (perfect_power(a, base, nm, nd, &root))
-    return exact_root(root, base / static_cast<std::int64_t>(nd), reciprocal, negative, r, i);
   round_function(
       [&](std::int64_t prec, approx *y) {
+        if (exact == 0 && prec > first_precision(result_bits(r))) {
+          const bool found = perfect_power(a, base, nm, nd, &root) && (!reciprocal || root == 1);
+          exact = found ? 2 : 1;
+        }
+        if (exact == 2) {
+          const std::int64_t e = base / static_cast<std::int64_t>(nd);
+          y->m = negative ? big_int(-root) : root;
+          y->e = reciprocal ? -e : e;
+          y->err = 0;
+          return;
+        }
         root_approx(a, base, nm, nd, reciprocal, negative, prec, y);
       },
       r, i, c);
