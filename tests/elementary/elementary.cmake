@@ -12,7 +12,7 @@ quorvsum_mpfr_suite(elementary
   # The exponentials and logarithms.
   ${elementary_dir}/exp_log_test.cpp
   # The powers and roots.
-  # ...
+  ${elementary_dir}/powers_test.cpp
   # The trigonometric functions.
   ${elementary_dir}/trig_test.cpp
   # The hyperbolic functions.
