@@ -18,5 +18,5 @@ quorvsum_mpfr_suite(elementary
   # The hyperbolic functions.
   # ...
   # The exact operations.
-  # ...
+  ${elementary_dir}/exact_ops_test.cpp
 )
