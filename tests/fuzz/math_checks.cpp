@@ -17,10 +17,7 @@ namespace {
 // code is not written yet and fills NaN. Only their shape and canonical
 // form are checked. Empty once every function is written.
 const char *const not_written_yet[] = {
-    "exp",   "expm1", "exp2",  "exp10", "log",   "log1p", "log2",  "log10", "pow",
-    "pown",  "nthroot", "cbrt", "hypot", "sin",  "cos",   "tan",   "asin",  "acos",
-    "atan",  "atan2", "sinh",  "cosh",  "tanh",  "asinh", "acosh", "atanh", "floor",
-    "ceil",  "round", "fix",   "mod",   "rem",   "frexp", "ldexp",
+    "pow", "sinh", "cosh", "tanh", "asinh", "acosh", "atanh",
 };
 
 bool checked(const math_function &fn) {
