@@ -92,7 +92,7 @@ fuzz() {
   echo "fuzz $name ($(basename "$(dirname "$fuzzer")" | sed 's/build-//')): ${runs:-?} executions in $seconds s, corpus $units inputs"
   if [ $status -ne 0 ]; then
     echo "fuzz $name: finding (status $status), reproducers in $findings, log $log:"
-    grep -E "ERROR|quorvsum-fuzz(-decimal|-ops|-math)?:|SUMMARY|^  input|^nlhs|^quorv[a-z0-9]* |^str2quorv|^parse_decimal" "$log" | head -30
+    grep -E "ERROR|quorvsum-fuzz(-decimal|-ops|-math)?:|SUMMARY|^  input|^  (got|want) |^nlhs|^quorv[a-z0-9]* |^[a-z0-9]+ mant_length |^str2quorv|^parse_decimal" "$log" | head -30
     failures=$((failures + 1))
   fi
 }
