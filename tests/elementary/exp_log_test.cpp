@@ -190,4 +190,60 @@ TEST(ExpLogFunctions, MatchMpfrAtTheLongestRows) {
   }
 }
 
+struct hard_case {
+  const char *name;
+  mpfr_unary reference, inverse;
+  int lo, hi;  // the top exponent of the midpoints
+  bool negative;
+};
+
+const hard_case hard_cases[] = {
+    {"exp", mpfr_exp, mpfr_log, -6, 10, false},      {"expm1", mpfr_expm1, mpfr_log1p, -30, 6, true},
+    {"exp2", mpfr_exp2, mpfr_log2, -6, 10, false},   {"exp10", mpfr_exp10, mpfr_log10, -6, 10, false},
+    {"log", mpfr_log, mpfr_exp, -30, 3, true},       {"log1p", mpfr_log1p, mpfr_expm1, -30, 3, true},
+    {"log2", mpfr_log2, mpfr_exp2, -30, 3, true},    {"log10", mpfr_log10, mpfr_exp10, -30, 2, true},
+};
+
+// Rows whose results lie within about 2^-(P+40) of a rounding midpoint
+// at P = L N bits: a midpoint m of P + 1 bits taken through the inverse
+// function at 2P + 60 bits, the argument cut to as many bits.
+TEST(ExpLogFunctions, MatchMpfrNextToRoundingBoundaries) {
+  random_source g(7003);
+  const int lengths[][2] = {{16, 1}, {22, 2}, {32, 2}, {1, 20}, {8, 7}};
+  for (const hard_case &h : hard_cases)
+    for (const auto &ln : lengths) {
+      const int bits = ln[0] * ln[1];
+      const int x_segments = (2 * bits + 60) / ln[0] + 2;
+      rows_of rows = draw_rows(12, [&] {
+        big_float mid(2), x(2 * bits + 60);
+        random_odd(g, bits + 1, g.between(h.lo, h.hi), mid);
+        if (mpfr_sgn(mid.v) < 0 && !h.negative) mpfr_neg(mid.v, mid.v, MPFR_RNDN);
+        if (std::string(h.name) == "expm1" && mpfr_cmp_si(mid.v, -1) <= 0) mpfr_neg(mid.v, mid.v, MPFR_RNDN);
+        h.inverse(x.v, mid.v, MPFR_RNDN);
+        return segments_of(x, ln[0], x_segments);
+      });
+      expect_mpfr({h.name, rows, {}, {}, ln[0], ln[1]}, h.reference);
+    }
+}
+
+TEST(ExpLogFunctions, HandCheckedTable) {
+  const auto table = read_table("elementary_exp_log.txt");
+  ASSERT_GT(table.size(), 60u);
+  for (const auto &cells : table) {
+    ASSERT_EQ(cells.size(), 6u) << cells[0];
+    SCOPED_TRACE(cells[0]);
+    const math_case c{cells[1], {parse_vector(cells[2])}, {}, {},
+                      static_cast<int>(parse_value(cells[3])), static_cast<int>(parse_value(cells[4]))};
+    const vec want = parse_vector(cells[5]);
+    ASSERT_EQ(want.size(), static_cast<std::size_t>(c.elem_count));
+    expect_rows(c, [&](std::size_t) { return want; });
+    // MPFR agrees with the hand.
+    for (const function_case &f : functions) {
+      if (c.fn != f.name) continue;
+      const vec mpfr = expected_unary(f.reference, c.x[0], c.mant_length, c.elem_count);
+      EXPECT_TRUE(same_bits(mpfr, want)) << "MPFR gives " << hex_row(mpfr);
+    }
+  }
+}
+
 }  // namespace
