@@ -114,7 +114,8 @@ void exp_approx(const big_int &a, std::int64_t base, std::int64_t prec, math_con
     // r = x - k ln 2 at w + kb + 1 bits errs by 1 + 2|k| < 2^(kb+1) units,
     // so by 2 units at w bits once cut.
     const std::int64_t wr = w + kb + 1;
-    big_int r = fixed_at(a, base, wr) - k * ln2_fixed(c, wr);
+    big_int r = fixed_at(a, base, wr);
+    if (k != 0) r -= k * ln2_fixed(c, wr);
     exp_reduced(floor_shift(r, kb + 1), w, 2, k, prec, y);
     if (within(*y, prec)) return;
   }
