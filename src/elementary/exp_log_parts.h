@@ -3,11 +3,21 @@
 #ifndef QUORVSUM_EXP_LOG_PARTS_H
 #define QUORVSUM_EXP_LOG_PARTS_H
 
+#include <algorithm>
+#include <cmath>
+
 #include "elementary/exp_log.h"
 
 // Bits of |x| (bit_length takes no negative values).
 static inline std::int64_t mag_bits(const big_int &x) {
   return x.sign() < 0 ? bit_length(big_int(-x)) : bit_length(x);
+}
+
+// 2^e as a double, for the moderate exponents of error bounds (clamped
+// so that ldexp's int takes any e).
+static inline double pow2(std::int64_t e) {
+  return std::ldexp(
+      1.0, static_cast<int>(std::max<std::int64_t>(-4000, std::min<std::int64_t>(4000, e))));
 }
 
 // floor(log2 |x|) for x = a * 2^base, a != 0.

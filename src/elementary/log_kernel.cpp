@@ -62,7 +62,7 @@ void log1p_roots(const big_int &a, std::int64_t base, std::int64_t w, std::int64
   for (std::int64_t i = 0; i < k; i++) m = integer_root(m << uf);
   approx s;
   log1p_series(m - one, -f, w + 4, &s);
-  const double moved = 2.5 * std::ldexp(1.0, static_cast<int>(std::max<std::int64_t>(-4000, -f - s.e)));
+  const double moved = 2.5 * pow2(-f - s.e);
   set_approx(std::move(s.m), s.e + k, static_cast<double>(s.err) + moved + 1, y);
 }
 
@@ -118,8 +118,7 @@ void log1p_approx(const big_int &a, std::int64_t base, std::int64_t prec, math_c
   const std::int64_t ex = top_exponent(a, base);
   if (ex <= -3 || (ex == -2 && a > 0)) return log1p_near(a, base, prec, y);
   // 1 + x exactly: |x| < 2^1024, so a whole x has at most 1024 bits.
-  if (base >= 0)
-    return log_approx((a << static_cast<std::uint64_t>(base)) + 1, 0, prec, c, y);
+  if (base >= 0) return log_approx((a << static_cast<std::uint64_t>(base)) + 1, 0, prec, c, y);
   log_approx(a + (big_int(1) << static_cast<std::uint64_t>(-base)), base, prec, c, y);
 }
 
@@ -132,7 +131,7 @@ void log_over(const big_int &a, std::int64_t base, std::int64_t prec, math_conte
     approx l;
     log_approx(a, base, w - 2, c, &l);
     const big_int q = div_fixed(l.m, b_fixed(c, w), w);
-    const double share = std::ldexp(1.0, static_cast<int>(mag_bits(q) + 2 - w));
+    const double share = pow2(mag_bits(q) + 2 - w);
     set_approx(q, l.e, 1.5 * static_cast<double>(l.err) + share + 1 + 1, y);
     if (within(*y, prec)) return;
   }
