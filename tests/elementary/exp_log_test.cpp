@@ -149,6 +149,22 @@ TEST(ExpLogKernels, NearTheirHardPoints) {
   }
 }
 
+// A fault once seen: Boost's right shift of this t = x / 4 - 1 < 0 (210
+// bits, by 52) dropped its sign, and log(x) came out 1.6% off. Every
+// kernel on +-x at precisions that cut it.
+TEST(ExpLogKernels, KeepTheSignOfCutNegatives) {
+  const big_int a("0xdc7f50665c46f27398dcea2394bffffffffffffffffffffffffff");
+  const std::int64_t precs[] = {60, 100, 138, 150};
+  for (const kernel_case &k : kernels) {
+    math_context c;
+    for (std::int64_t prec : precs) {
+      expect_within(k, a, -210, prec, &c);
+      expect_within(k, a, -213, prec, &c);  // x / 8, below 1/2
+      if (k.negative_ok) expect_within(k, -a, -213, prec, &c);
+    }
+  }
+}
+
 struct function_case {
   const char *name;
   mpfr_unary reference;
