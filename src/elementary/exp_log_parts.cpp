@@ -1,19 +1,34 @@
 // Small tools of the exponentials and logarithms on approximations.
+#include "elementary/exp_log_parts.h"
+
 #include <cmath>
 
-#include "elementary/exp_log_parts.h"
 #include "elementary/fixed.h"
 
 big_int floor_shift(const big_int &a, std::int64_t s) {
   const std::uint64_t u = static_cast<std::uint64_t>(s);
-  if (a >= 0) return a >> u;
-  return -(((-a) - 1) >> u) - 1;
+  if (a.sign() >= 0) return a >> u;
+  // floor(a / 2^s) = -(floor((-a - 1) / 2^s) + 1) for a < 0.
+  big_int r = -a;
+  --r;
+  r >>= u;
+  ++r;
+  r.backend().negate();
+  return r;
 }
 
 big_int fixed_at(const big_int &a, std::int64_t base, std::int64_t w) {
   const std::int64_t s = base + w;
   if (s >= 0) return a << static_cast<std::uint64_t>(s);
   return floor_shift(a, -s);
+}
+
+big_int scaled_product(const big_int &p, const big_int &v, std::int64_t w) {
+  // v = (v >> d) 2^d + r, 0 <= r < 2^d: dropping r moves p v 2^-w by
+  // |p| r 2^-w < 2^(bits of p + d - w) = 1/4.
+  const std::int64_t d = w - mag_bits(p) - 2;
+  if (d < 64) return floor_shift(p * v, w);
+  return floor_shift(p * floor_shift(v, d), w - d);
 }
 
 void cut_to(const big_int &a, std::int64_t base, std::int64_t bits, big_int *m, std::int64_t *e) {
@@ -30,7 +45,8 @@ void cut_to(const big_int &a, std::int64_t base, std::int64_t bits, big_int *m, 
 double rough_value(const big_int &a, std::int64_t base) {
   const std::int64_t drop = std::max<std::int64_t>(0, mag_bits(a) - 64);
   const double top = (big_int(abs(a)) >> static_cast<std::uint64_t>(drop)).convert_to<double>();
-  const std::int64_t ex = std::min<std::int64_t>(1 << 22, std::max<std::int64_t>(-(1 << 22), base + drop));
+  const std::int64_t ex =
+      std::min<std::int64_t>(1 << 22, std::max<std::int64_t>(-(1 << 22), base + drop));
   const double v = std::ldexp(top, static_cast<int>(ex));
   return a < 0 ? -v : v;
 }
@@ -56,7 +72,7 @@ bool within(const approx &y, std::int64_t prec) {
 }
 
 big_int fixed_value(const approx &y, std::int64_t w, double *err) {
-  *err = std::ldexp(static_cast<double>(y.err), static_cast<int>(std::max<std::int64_t>(-4000, std::min<std::int64_t>(4000, y.e + w)))) + 1;
+  *err = static_cast<double>(y.err) * pow2(y.e + w) + 1;
   return fixed_at(y.m, y.e, w);
 }
 

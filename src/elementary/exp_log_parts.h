@@ -3,11 +3,21 @@
 #ifndef QUORVSUM_EXP_LOG_PARTS_H
 #define QUORVSUM_EXP_LOG_PARTS_H
 
+#include <algorithm>
+#include <cmath>
+
 #include "elementary/exp_log.h"
 
 // Bits of |x| (bit_length takes no negative values).
 static inline std::int64_t mag_bits(const big_int &x) {
   return x.sign() < 0 ? bit_length(big_int(-x)) : bit_length(x);
+}
+
+// 2^e as a double, for the moderate exponents of error bounds (clamped
+// so that ldexp's int takes any e).
+static inline double pow2(std::int64_t e) {
+  return std::ldexp(
+      1.0, static_cast<int>(std::max<std::int64_t>(-4000, std::min<std::int64_t>(4000, e))));
 }
 
 // floor(log2 |x|) for x = a * 2^base, a != 0.
@@ -23,6 +33,11 @@ big_int floor_shift(const big_int &a, std::int64_t s);
 // meets a Boost fault: its right shift of some negative values drops the
 // sign.)
 big_int fixed_at(const big_int &a, std::int64_t base, std::int64_t w);
+
+// p v 2^-w, for |p| < 2^w, within 1.25 units: the bits of v that p's size
+// leaves below a quarter unit are dropped first, so a series' shrinking
+// terms cost less and less.
+big_int scaled_product(const big_int &p, const big_int &v, std::int64_t w);
 
 // x = a * 2^base cut toward zero to exactly bits bits: *m * 2^*e, with
 // |x - *m * 2^*e| < 2^*e <= |x| * 2^-(bits - 1). a != 0.
