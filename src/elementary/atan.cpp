@@ -17,7 +17,7 @@ namespace {
 // root within 1.5 units, the sum >= 2 within 0.75 units relative, the
 // quotient >= 2^(w-2) cut within 4, normalized within 2 more.
 void halve(trig_value *z, std::int64_t w) {
-  const big_int one = big_int(1) << static_cast<std::uint64_t>(w);
+  const big_int one = power_of_two(w);
   const big_int q = one + ((z->m * z->m) >> static_cast<std::uint64_t>(-(2 * z->e + w)));
   const big_int d = one + integer_root(q << static_cast<std::uint64_t>(w));
   z->m = (z->m << static_cast<std::uint64_t>(w + 1)) / d;
@@ -27,32 +27,33 @@ void halve(trig_value *z, std::int64_t w) {
 }
 
 // atan z / z = sum (-t)^j / (2j+1), t = z^2 < 2^-4: each power cut twice
-// a step (t, then the product: within 2.2 units), each term once more; n
-// terms and the tail within 4n + 6 of a sum >= 0.97, t's cut (4 units)
-// moving it by 1 more.
+// a step (t, then the product: within 2.2 units). The terms go two at a
+// time, p_j / (2j+1) - p_j+1 / (2j+3) as one quotient (its numerator
+// positive, as t < 1), within 2.2 / (2j+1) + 2.2 / (2j+3) + 1 < 3 units a
+// pair; n terms and the tail within 4n + 6 of a sum >= 0.97. t's cut (4
+// units) stands for a z off by 2.1 units: z g(z) with z taken as it is
+// moves by that and by less than one for g, 4 more.
 trig_value atan_series(const trig_value &z, std::int64_t w) {
   const std::int64_t top = bit_length(z.m) + z.e;
   const big_int t = (z.m * z.m) >> static_cast<std::uint64_t>(w);
   const std::uint64_t shift = static_cast<std::uint64_t>(w - 2 * top);
-  big_int p = big_int(1) << static_cast<std::uint64_t>(w), s = p;
+  big_int p = power_of_two(w), s = p;
   std::uint64_t n = 0;
-  for (std::uint64_t j = 1;; j++) {
+  for (std::uint64_t j = 1;; j += 2) {
     p = short_product(p, t, shift);
     if (p.is_zero()) break;
-    const big_int term = p / (2 * j + 1);
-    if (j & 1)
-      s -= term;
-    else
-      s += term;
-    n++;
+    const big_int next = short_product(p, t, shift);
+    s -= (p * (2 * j + 3) - next * (2 * j + 1)) / ((2 * j + 1) * (2 * j + 3));
+    n += 2;
+    p = next;
   }
-  return product(z, trig_value{s, -w, 5 * n + 8}, w);
+  return product(z, trig_value{s, -w, 5 * n + 11}, w);
 }
 
 // atan z for 0 < z <= 1 (a little more at most), z's own error included.
 trig_value atan_core(trig_value z, std::int64_t w) {
   normalize(&z, w);
-  const std::int64_t s0 = std::max<std::int64_t>(2, std::llround(std::sqrt(static_cast<double>(w) / 16)));
+  const std::int64_t s0 = std::max<std::int64_t>(2, std::llround(std::sqrt(static_cast<double>(w) / 64)));
   std::int64_t h = 0;
   for (; bit_length(z.m) + z.e > -s0; h++) halve(&z, w);
   trig_value a = atan_series(z, w);

@@ -19,12 +19,14 @@ namespace {
 // and carries the earlier cut times t/12: within 3 units; n terms and the
 // tail within 4n + 6 of a sum >= 0.49, so within 9n + 13 relative. The
 // sine's terms are within 6j + 6 units, with the tail 3n^2 + 16n + 14 of a
-// sum >= 0.98. t's own cut (4 units: r off by 2, and u's relative
-// condition number is below 2.1) adds 5 and 1 more.
+// sum >= 0.98. t's own cut (4 units) adds 5 to each: it stands for an r
+// off by 2.1 units, which moves u by its relative condition number (below
+// 2.1) times that, and sin r = r g(r) by 2.1 for the factor r taken as it
+// is and less than one for g.
 trig_value one_minus_cos(const big_int &m, std::int64_t top, std::int64_t w, trig_value *sn) {
   const big_int t = (m * m) >> static_cast<std::uint64_t>(w);  // t = T 2^(2 top - w)
   const std::uint64_t shift = static_cast<std::uint64_t>(w - 2 * top);
-  big_int q = big_int(1) << static_cast<std::uint64_t>(w - 1), s = q, f = 2 * q;
+  big_int q = power_of_two(w - 1), s = q, f = 2 * q;
   std::uint64_t n = 0;
   for (std::uint64_t j = 1;; j++) {
     q = short_product(q, t, shift);
@@ -42,26 +44,26 @@ trig_value one_minus_cos(const big_int &m, std::int64_t top, std::int64_t w, tri
     }
     n++;
   }
-  if (sn) *sn = product(trig_value{m, top - w, 0}, trig_value{f, -w, 4 * n * n + 17 * n + 16}, w);
+  if (sn) *sn = product(trig_value{m, top - w, 0}, trig_value{f, -w, 4 * n * n + 17 * n + 20}, w);
   return product(trig_value{t, 2 * top - w, 0}, trig_value{s, -w, 9 * n + 18}, w);
 }
 
-// 1 - c u >= 0.66 for c = 1 or 1/2 (u < 2^utop <= 1/2, uf = u 2^w cut):
-// within a unit and a half of it, so within 3 + 2 u err(u) units.
-trig_value one_minus(const big_int &uf, const trig_value &u, std::int64_t utop, bool half,
-                     std::int64_t w) {
+// 1 - c u >= 0.66 for c = 1 or 1/2 (one = 2^w, u < 2^utop <= 1/2, uf = u 2^w cut):
+// within a unit and a half of it, so within 2.3 + 1.6 u err(u) units.
+trig_value one_minus(const big_int &one, const big_int &uf, const trig_value &u, std::int64_t utop,
+                     bool half, std::int64_t w) {
   trig_value v;
-  v.m = (big_int(1) << static_cast<std::uint64_t>(w)) - (half ? big_int(uf >> 1) : uf);
+  v.m = one - (half ? big_int(uf >> 1) : uf);
   v.e = -w;
-  v.err = 3 + (u.err >> static_cast<std::uint64_t>(-utop - 1));
+  v.err = 4 + (u.err >> static_cast<std::uint64_t>(-utop - 1));
   return v;
 }
 
 // sin r = sqrt(u (2 - u)): 2 - u >= 1.7 within 1 + u err(u) units, so
 // within 2 + err(u)/4 relative; the root halves the product's error and
-// adds a unit for its cut.
+// adds two units for its cut (the root has w bits or more).
 trig_value sine_of(const trig_value &u, const big_int &uf, std::int64_t w) {
-  const trig_value two{(big_int(2) << static_cast<std::uint64_t>(w)) - uf, -w, 2 + (u.err >> 2)};
+  const trig_value two{power_of_two(w + 1) - uf, -w, 2 + (u.err >> 2)};
   const trig_value p = product(u, two, w);
   // p = m 2^e: the root of m 2^(2h) (plus a bit where e is odd), w bits or
   // more.
@@ -69,7 +71,7 @@ trig_value sine_of(const trig_value &u, const big_int &uf, std::int64_t w) {
   trig_value v;
   v.m = integer_root(p.m << static_cast<std::uint64_t>(2 * h + odd));
   v.e = (p.e - odd - 2 * h) / 2;
-  v.err = p.err / 2 + 3;
+  v.err = (p.err + 1) / 2 + 3;
   normalize(&v, w);
   return v;
 }
@@ -89,6 +91,7 @@ void sin_cos_core(const trig_value &r, std::int64_t w, trig_value *sn, trig_valu
   // Short sines double back with cos (sin 2a = 2 sin a (1 - u)), long ones
   // take the root at the end instead, one root for the s products.
   const bool doubled = sn && w <= 640;
+  const big_int one = power_of_two(w);  // 1 with w fraction bits
   trig_value u = one_minus_cos(rn.m, top - s, w, doubled ? sn : nullptr);
   for (std::int64_t k = 0; k < s; k++) {
     // 1 - cos 2a = 4u (1 - u/2); u < 0.3 always. Where sin doubles with
@@ -97,15 +100,15 @@ void sin_cos_core(const trig_value &r, std::int64_t w, trig_value *sn, trig_valu
     const big_int uf = fixed_part(u, w);
     const std::int64_t utop = bit_length(u.m) + u.e;
     if (doubled) {
-      *sn = product(*sn, one_minus(uf, u, utop, false, w), w);
+      *sn = product(*sn, one_minus(one, uf, u, utop, false, w), w);
       sn->e += 1;
     }
-    u = product(u, one_minus(uf, u, utop, true, w), w);
+    u = product(u, one_minus(one, uf, u, utop, true, w), w);
     u.e += 2;
   }
   // cos r = 1 - u >= 0.7: within 1 + u err(u) units of 2^-w.
   const big_int uf = fixed_part(u, w);
-  cs->m = (big_int(1) << static_cast<std::uint64_t>(w)) - uf;
+  cs->m = one - uf;
   cs->e = -w;
   cs->err = 3 + (u.err >> 1);
   // r's own error: sin and cos move by less than r's relative error.

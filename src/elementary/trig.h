@@ -18,10 +18,13 @@ struct trig_value {
   std::uint64_t err = 0;
 };
 
-// The working bits for a result within 2^-prec: the errors stay below
-// 2^(2 log2 prec + 12) units.
-static inline std::int64_t trig_bits(std::int64_t prec) { return prec + 2 * bit_length(big_int(prec)) + 16; }
+// The working bits for a result within 2^-prec: the error bounds come to
+// some thousands of units at most (about 10n for series of n terms, and
+// n < prec), below the 2^(bits of prec + 8) the guard bits leave room for.
+static inline std::int64_t trig_bits(std::int64_t prec) { return prec + bit_length(big_int(prec)) + 10; }
 
+// 2^k, k >= 0.
+big_int power_of_two(std::int64_t k);
 // v with a mantissa of exactly w bits (2 units more error if cut).
 void normalize(trig_value *v, std::int64_t w);
 // |a| * 2^base (a != 0), normalized.

@@ -1,6 +1,12 @@
 // Arithmetic on positive values with a relative error bound (trig.h).
 #include "elementary/trig.h"
 
+big_int power_of_two(std::int64_t k) {
+  static const big_int one = 1;  // a static: MinGW's GCC, inlining a local's
+                                  // destructor, warns of uninitialized limbs
+  return one << static_cast<std::uint64_t>(k);
+}
+
 void normalize(trig_value *v, std::int64_t w) {
   const std::int64_t n = bit_length(v->m);
   if (n > w) {
