@@ -10,7 +10,7 @@ quorvsum_mpfr_suite(elementary
   ${elementary_dir}/math_support.cpp
   ${elementary_dir}/constants_test.cpp
   # The exponentials and logarithms.
-  # ...
+  ${elementary_dir}/exp_log_test.cpp
   # The powers and roots.
   ${elementary_dir}/powers_test.cpp
   # The trigonometric functions.
