@@ -101,15 +101,18 @@ QV_UNARY(tanh) {
                       static_cast<double>(result_bits(r)))
     return fill_row(x.a < 0 ? -1.0 : 1.0, r, i);
   if (tiny_row(x, false, r, i, c)) return;
-  // tanh|x| = u / (u + 2), u = expm1 2|x|: the quotient's slope is at
-  // most 1/2, and it is cut at 2^low, below 2^-prec of it.
+  // tanh|x| = u / (u + 2), u = expm1 2|x|: its relative error is at most
+  // 2 / (u + 2) <= 1 times u's, d = err / (m - err), and the quotient is
+  // cut at 2^low, below 2^-prec of it.
   const big_int ax = abs(x.a);
   round_function(
       [&](std::int64_t prec, approx *y) {
         approx u;
         expm1_approx(ax, x.base + 1, prec + 4, c, &u);
         const std::int64_t low = std::min<std::int64_t>(u.e, -(prec + 8));
-        set_units(ratio(u.m, u.e, 1, low), low, up(big_int(u.err), u.e - low) + 1, x.a < 0, y);
+        const big_int t = ratio(u.m, u.e, 1, low), m = abs(u.m);
+        const big_int err = m > u.err ? big_int(t * u.err / (m - u.err) + 2) : big_int(t + 2);
+        set_units(t, low, err, x.a < 0, y);
       },
       r, i, c);
 }
