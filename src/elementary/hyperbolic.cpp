@@ -95,10 +95,10 @@ QV_UNARY(tanh) {
   if (x.kind == value_nan) return fill_row(nan_value(), r, i);
   if (x.kind != value_finite) return fill_row(x.kind == value_inf ? 1.0 : -1.0, r, i);
   if (x.a.is_zero()) return fill_row(0.0, r, i);
-  // 1 - tanh|x| < 2 e^(-2|x|) < 2^-(bits+2) once |x| > bits: 1 there.
+  // 1 - tanh|x| < 2 e^(-2|x|) < 2^-(bits+1), below the midpoint under 1,
+  // once |x| > (bits + 3) / 2: 1 there.
   const std::int64_t top = top_of(x);
-  if (top > 20 || double_of(x.a, x.base) >
-                      static_cast<double>(result_bits(r)))
+  if (top > 20 || double_of(x.a, x.base) > static_cast<double>(result_bits(r) + 3) / 2)
     return fill_row(x.a < 0 ? -1.0 : 1.0, r, i);
   if (tiny_row(x, false, r, i, c)) return;
   // tanh|x| = u / (u + 2), u = expm1 2|x|: its relative error is at most
