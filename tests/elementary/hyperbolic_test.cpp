@@ -95,7 +95,9 @@ TEST(Hyperbolic, NearTheEndsOfTheDomains) {
       if (g.chance(50)) mpfr_neg(x.v, x.v, MPFR_RNDN);
       down.x.push_back(exact_segments(x, L));
     }
-    for (long top : {-P / 2 - 10, -P, -200L}) {
+    // The last so small that no approximation short of the cap settles it.
+    for (long top : {-P / 2 - 10, -P, -200L, -(3 * P + 128) / 2 - 10}) {
+      if (top < -480) continue;
       big_float m(2), x(4 * P + 500);
       random_odd(g, P + 1, top, m);
       mpfr_sqr(x.v, m.v, MPFR_RNDN);
