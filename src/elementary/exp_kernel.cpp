@@ -23,23 +23,23 @@ std::int64_t guard_bits(std::int64_t prec) { return bit_length(big_int(prec)) + 
 // expm1(2^s u) for u = u_fixed * 2^-g, |u| <= 2^-(s+1), into *e within *d
 // units of 2^-g.
 //
-// The series: p_j = u^j / j! computed as p_{j-1} u / j, each step cut
-// twice, stays within 2 units (by induction, |u| <= 1/2); once p_J cuts
-// to 0 the rest is below 2.4 units, so the sum of n terms is within
-// 2n + 4. A doubling E' = 2E + E^2 of E = e + d errs by at most
+// The series: p_j = u^j / j! computed as p_{j-1} u / j, the product
+// within 1.25 units and the quotient cut, stays within 2.2 units (by
+// induction, |u| <= 1/2); once p_J cuts to 0 the rest is below 2.7
+// units, so the sum of n terms is within 2.2n + 3. A doubling E' = 2E + E^2 of E = e + d errs by at most
 // 2|d| + |d| (2|E| + |d|) 2^-g + 1, which the loop adds up.
 void expm1_core(const big_int &u, std::int64_t g, std::int64_t s, big_int *e, double *d) {
   const std::uint64_t ug = static_cast<std::uint64_t>(g);
   big_int p = u, sum = u;
   double n = 1;
   for (std::uint32_t j = 2;; j++) {
-    p = floor_shift(p * u, g);
+    p = scaled_product(p, u, g);
     p /= j;
     if (p.is_zero()) break;
     sum += p;
     n++;
   }
-  double err = 2.0 * n + 4;
+  double err = 2.5 * n + 4;
   for (std::int64_t i = 0; i < s; i++) {
     const double h = std::ldexp(1.0, static_cast<int>(mag_bits(sum) + 1 - g)) +
                      std::ldexp(err, static_cast<int>(-std::min<std::int64_t>(g, 4000)));
@@ -53,14 +53,14 @@ void expm1_core(const big_int &u, std::int64_t g, std::int64_t s, big_int *e, do
 }
 
 // expm1(x) = x S(x), S(x) = sum x^j / (j+1)!, for |x| < 1/4: S at w bits
-// term by term (each within 2 units as in expm1_core, x's own cut adds
-// one more as |S'| < 0.6, the tail 2.5), times x cut to w bits.
+// term by term (each within 2.2 units as in expm1_core, x's own cut adds
+// one more as |S'| < 0.6, the tail 2.7), times x cut to w bits.
 void expm1_tiny(const big_int &a, std::int64_t base, std::int64_t w, approx *y) {
   const big_int one = big_int(1) << static_cast<std::uint64_t>(w), x = fixed_at(a, base, w);
   big_int p = one, sum = one;
   double n = 0;
   for (std::uint32_t j = 2;; j++) {
-    p = floor_shift(p * x, w);
+    p = scaled_product(p, x, w);
     p /= j;
     if (p.is_zero()) break;
     sum += p;
@@ -70,8 +70,8 @@ void expm1_tiny(const big_int &a, std::int64_t base, std::int64_t w, approx *y) 
   std::int64_t e;
   cut_to(a, base, w, &m, &e);
   // |x - m 2^e| S < 2^(w+1) 2^-(w-1) 1.15 < 2.3 units of 2^e, and m's
-  // share of S's error is below that error: 2n + 4 + 1 + 2.3 + the cut.
-  set_approx(floor_shift(m * sum, w), e, 2.0 * n + 9, y);
+  // share of S's error is below that error: 2.2n + 3.7 + 2.3 + the cut.
+  set_approx(floor_shift(m * sum, w), e, 2.5 * n + 9, y);
 }
 
 // expm1(x) for 2^-(lz+1) <= |x| < 2^-lz, lz >= 2, to w + lz bits below
@@ -114,7 +114,8 @@ void exp_approx(const big_int &a, std::int64_t base, std::int64_t prec, math_con
     // r = x - k ln 2 at w + kb + 1 bits errs by 1 + 2|k| < 2^(kb+1) units,
     // so by 2 units at w bits once cut.
     const std::int64_t wr = w + kb + 1;
-    big_int r = fixed_at(a, base, wr) - k * ln2_fixed(c, wr);
+    big_int r = fixed_at(a, base, wr);
+    if (k != 0) r -= k * ln2_fixed(c, wr);
     exp_reduced(floor_shift(r, kb + 1), w, 2, k, prec, y);
     if (within(*y, prec)) return;
   }

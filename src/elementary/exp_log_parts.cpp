@@ -6,14 +6,28 @@
 
 big_int floor_shift(const big_int &a, std::int64_t s) {
   const std::uint64_t u = static_cast<std::uint64_t>(s);
-  if (a >= 0) return a >> u;
-  return -(((-a) - 1) >> u) - 1;
+  if (a.sign() >= 0) return a >> u;
+  // floor(a / 2^s) = -(floor((-a - 1) / 2^s) + 1) for a < 0.
+  big_int r = -a;
+  --r;
+  r >>= u;
+  ++r;
+  r.backend().negate();
+  return r;
 }
 
 big_int fixed_at(const big_int &a, std::int64_t base, std::int64_t w) {
   const std::int64_t s = base + w;
   if (s >= 0) return a << static_cast<std::uint64_t>(s);
   return floor_shift(a, -s);
+}
+
+big_int scaled_product(const big_int &p, const big_int &v, std::int64_t w) {
+  // v = (v >> d) 2^d + r, 0 <= r < 2^d: dropping r moves p v 2^-w by
+  // |p| r 2^-w < 2^(bits of p + d - w) = 1/4.
+  const std::int64_t d = w - mag_bits(p) - 2;
+  if (d < 64) return floor_shift(p * v, w);
+  return floor_shift(p * floor_shift(v, d), w - d);
 }
 
 void cut_to(const big_int &a, std::int64_t base, std::int64_t bits, big_int *m, std::int64_t *e) {

@@ -24,6 +24,11 @@ big_int floor_shift(const big_int &a, std::int64_t s);
 // sign.)
 big_int fixed_at(const big_int &a, std::int64_t base, std::int64_t w);
 
+// p v 2^-w, for |p| < 2^w, within 1.25 units: the bits of v that p's size
+// leaves below a quarter unit are dropped first, so a series' shrinking
+// terms cost less and less.
+big_int scaled_product(const big_int &p, const big_int &v, std::int64_t w);
+
 // x = a * 2^base cut toward zero to exactly bits bits: *m * 2^*e, with
 // |x - *m * 2^*e| < 2^*e <= |x| * 2^-(bits - 1). a != 0.
 void cut_to(const big_int &a, std::int64_t base, std::int64_t bits, big_int *m, std::int64_t *e);

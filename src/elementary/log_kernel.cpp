@@ -6,6 +6,7 @@
 
 #include "elementary/exp_log_parts.h"
 #include "elementary/fixed.h"
+#include "ops/square_root.h"
 
 namespace {
 
@@ -14,12 +15,12 @@ std::int64_t guard_bits(std::int64_t prec) { return bit_length(big_int(prec)) + 
 // log1p(t) for t = a * 2^base in [-1/4, 1/2], t != 0, at w bits.
 //
 // With t within 1 unit, z = t / (2 + t) is within 1.7 (dz/dt <= 0.66),
-// q = z^2 <= 0.04 within 1.8; the powers of q within 1.1 units, their
-// terms q^j / (2j+1) within 1.4 and the tail past the last below 1, so
-// A(q) = sum q^j / (2j+1) of n terms is within 1.4n + 1.7 (|A'| < 0.4).
-// B = 2A / (2 + t) = A / (1 + t/2) is then within 1.15 (1.4n + 1.7) + 2.3,
-// and t B, t cut to w bits, within 2.4 more units and the last cut's one:
-// below 2n + 10 units all told.
+// q = z^2 <= 0.04 within 1.8; the powers of q within 1.31 units (each
+// product within 1.25), their terms q^j / (2j+1) within 1.44 and the tail
+// past the last below 1, so A(q) = sum q^j / (2j+1) of n terms is within
+// 1.44n + 1.7 (|A'| < 0.4). B = 2A / (2 + t) = A / (1 + t/2) is then
+// within 1.15 (1.44n + 1.7) + 2.3, and t B, t cut to w bits, within 2.4
+// more units and the last cut's one: below 2n + 10 units all told.
 void log1p_series(const big_int &a, std::int64_t base, std::int64_t w, approx *y) {
   const std::uint64_t uw = static_cast<std::uint64_t>(w);
   const big_int one = big_int(1) << uw, t = fixed_at(a, base, w);
@@ -28,7 +29,7 @@ void log1p_series(const big_int &a, std::int64_t base, std::int64_t w, approx *y
   big_int p = one, sum = one;
   double n = 0;
   for (std::uint32_t j = 1;; j++) {
-    p = (p * q) >> uw;
+    p = scaled_product(p, q, w);
     if (p.is_zero()) break;
     sum += p / (2 * j + 1);
     n++;
@@ -40,14 +41,44 @@ void log1p_series(const big_int &a, std::int64_t base, std::int64_t w, approx *y
   set_approx(floor_shift(m * b, w), e, 2.0 * n + 10, y);
 }
 
+// The square roots taken of 1 + t, |t| < 2^-lz, before the series at w
+// bits: a root costs about five products and takes two bits off each of
+// the series' w / (2 (lz + k) + 2.6) terms, which cost about 0.4 products.
+std::int64_t root_count(std::int64_t w, std::int64_t lz) {
+  const double k = (std::sqrt(0.17 * static_cast<double>(w)) - 2.6) / 2;
+  return std::max<std::int64_t>(0, static_cast<std::int64_t>(k) - lz);
+}
+
+// log1p(t) = 2^k log1p(t_k), 1 + t_k = (1 + t)^(2^-k), |t| < 2^-lz, at w
+// bits. At f bits 1 + t is within 1 unit, and each root, cut, within
+// 1 + 0.58 of the error before (1 + t >= 3/4), so t_k within 2.4 units,
+// which move log1p(t_k) by 2.5; f leaves t_k w + 6 bits.
+void log1p_roots(const big_int &a, std::int64_t base, std::int64_t w, std::int64_t lz,
+                 std::int64_t k, approx *y) {
+  const std::int64_t f = w + lz + k + 6;
+  const std::uint64_t uf = static_cast<std::uint64_t>(f);
+  const big_int one = big_int(1) << uf;
+  big_int m = one + fixed_at(a, base, f);
+  for (std::int64_t i = 0; i < k; i++) m = integer_root(m << uf);
+  approx s;
+  log1p_series(m - one, -f, w + 4, &s);
+  const double moved = 2.5 * std::ldexp(1.0, static_cast<int>(std::max<std::int64_t>(-4000, -f - s.e)));
+  set_approx(std::move(s.m), s.e + k, static_cast<double>(s.err) + moved + 1, y);
+}
+
 // log1p(t) for t = a * 2^base in [-1/4, 1/2], within 2^-prec relative.
 void log1p_near(const big_int &a, std::int64_t base, std::int64_t prec, approx *y) {
   if (a.is_zero()) {
     *y = approx{big_int(0), 0, 0};
     return;
   }
+  const std::int64_t lz = -top_exponent(a, base) - 1;  // |t| < 2^-lz
   for (std::int64_t w = prec + guard_bits(prec);; w += 16) {
-    log1p_series(a, base, w, y);
+    const std::int64_t k = root_count(w, lz);
+    if (k > 0)
+      log1p_roots(a, base, w, lz, k, y);
+    else
+      log1p_series(a, base, w, y);
     if (within(*y, prec)) return;
   }
 }

@@ -66,7 +66,10 @@ void expect_within(const kernel_case &k, const big_int &a, std::int64_t base, st
   set_value(y.m, y.e, got);
   mpfr_sub(diff.v, got.v, want.v, MPFR_RNDA);
   mpfr_abs(diff.v, diff.v, MPFR_RNDU);
-  mpfr_set_ui(bound.v, y.err, MPFR_RNDU);
+  // err in two halves: a long may have 32 bits.
+  mpfr_set_ui(bound.v, static_cast<unsigned long>(y.err >> 32), MPFR_RNDU);
+  mpfr_mul_2si(bound.v, bound.v, 32, MPFR_RNDU);
+  mpfr_add_ui(bound.v, bound.v, static_cast<unsigned long>(y.err & 0xffffffffu), MPFR_RNDU);
   mpfr_mul_2si(bound.v, bound.v, static_cast<long>(y.e), MPFR_RNDU);
   big_float slack(64), limit(64);
   // The reference's own rounding.
