@@ -1,5 +1,6 @@
 // The shared work of the powers and roots (powering.h).
 #include <cmath>
+#include <cstring>
 
 #include "elementary/powering.h"
 #include "ops/special_values.h"
@@ -38,11 +39,27 @@ double log2_abs(const big_int &a, std::int64_t base, std::int64_t *ex) {
 
 }  // namespace
 
+double double_of(const big_int &a, std::int64_t base) {
+  if (a.is_zero()) return 0;
+  std::int64_t s;
+  const double f = top_bits(a, &s);
+  const std::int64_t e = std::max<std::int64_t>(-2000, std::min<std::int64_t>(2000, s + base));
+  return std::ldexp(f, static_cast<int>(e));
+}
+
 void odd_part(const math_arg &x, big_int *a, std::int64_t *base) {
   *a = abs(x.a);
   const unsigned zeros = mp::lsb(*a);
   *a >>= zeros;
   *base = x.base + zeros;
+}
+
+bool is_one(const math_arg &x) {
+  if (x.kind != value_finite || x.a <= 0) return false;
+  big_int a;
+  std::int64_t base;
+  odd_part(x, &a, &base);
+  return a == 1 && base == 0;
 }
 
 double log2_times(const big_int &a, std::int64_t base, double t) {
@@ -138,4 +155,32 @@ void set_units(big_int m, std::int64_t e, const big_int &err, bool negative, app
   y->err = static_cast<std::uint64_t>(err >> static_cast<std::uint64_t>(s)) + 2;
   y->e = e + s;
   y->m = negative ? big_int(-m) : m;
+}
+
+bool round_beside(const big_int &a, std::int64_t base, bool above, std::int64_t t, bool negative,
+                  const result_rows &r, std::size_t i, math_context *c) {
+  // x 2^s has bits + 2 bits, so its unit 2^z lies below the rounding
+  // grid and x +- (0, 2^z) is x 2^s with its sticky bit (or less one):
+  // widening 2^t to 2^(z-2) moves no end past that.
+  const std::int64_t bits = result_bits(r);
+  const std::int64_t s = std::max<std::int64_t>(0, bits + 2 - bit_length(a)), z = base - s;
+  t = std::max(t, z - 2);
+  const std::int64_t e0 = std::min(z, t);
+  scaled near, far;
+  near.x = a << static_cast<std::uint64_t>(s);
+  near.z = z;
+  near.sticky = true;
+  if (!above) near.x -= 1;
+  const big_int step = big_int(1) << static_cast<std::uint64_t>(t - e0);
+  far.x = a << static_cast<std::uint64_t>(base - e0);
+  far.x = above ? big_int(far.x + step) : big_int(far.x - step);
+  far.z = e0;
+  const std::size_t n = static_cast<std::size_t>(r.elem_count);
+  c->ends.resize(2 * n);
+  double *lo = c->ends.data(), *hi = lo + n;
+  nearest_form(near, negative, r.mant_length, r.elem_count, lo, 1);
+  nearest_form(far, negative, r.mant_length, r.elem_count, hi, 1);
+  if (std::memcmp(lo, hi, n * sizeof(double)) != 0) return false;
+  for (std::size_t k = 0; k < n; k++) r.out[i + k * r.rows] = lo[k];
+  return true;
 }

@@ -11,6 +11,13 @@
 // |x| = a * 2^base with a odd, for a finite nonzero x.
 void odd_part(const math_arg &x, big_int *a, std::int64_t *base);
 
+// |a| * 2^base as a double, within 2^-52 of it relative (0 or Inf past
+// the doubles' range).
+double double_of(const big_int &a, std::int64_t base);
+
+// Whether x is +1 exactly.
+bool is_one(const math_arg &x);
+
 // t * log2|x| for a finite nonzero x = a * 2^base (a != 0), within
 // 2^-44 of it relative, or +-2^50 where it is larger; 0 where it is
 // below 2^-1000.
@@ -47,6 +54,20 @@ void infinite_power(const math_arg &x, bool positive, const result_rows &r, std:
 // *y from m * 2^e (m > 0) within err * 2^e of the value, negated where
 // negative: both cut until the error fits in 32 bits.
 void set_units(big_int m, std::int64_t e, const big_int &err, bool negative, approx *y);
+
+// Row i of r as x^n (reciprocal: x^-n) for a whole n >= 1 and any x but
+// NaN: IEEE's signs at zeros and infinities, exact powers rounded once,
+// the rest by squaring (pown.cpp).
+void whole_power(const math_arg &x, const big_int &n, bool reciprocal, const result_rows &r,
+                 std::size_t i, math_context *c);
+
+// Row i of r as the rounding of every value strictly between x and
+// x + 2^t (above) or x - 2^t and x (below), x = a * 2^base > 0 negated
+// where negative, when they all round alike; false where a rounding
+// boundary lies between. For f(x) = x +- O(x^3) at tiny x, and the like,
+// where an approximation could never settle a boundary at x itself.
+bool round_beside(const big_int &a, std::int64_t base, bool above, std::int64_t t, bool negative,
+                  const result_rows &r, std::size_t i, math_context *c);
 
 #endif
 

@@ -11,16 +11,14 @@ namespace mp = boost::multiprecision;
 
 namespace {
 
-bool odd_whole(double n) { return std::fmod(n, 2.0) != 0; }
-
-// pown at a zero or an infinity, for a finite n != 0: IEEE's signs.
-void special_pown(const math_arg &x, double n, const result_rows &r, std::size_t i) {
-  const bool odd = odd_whole(n);
+// x^n at a zero or an infinity, n != 0: IEEE's signs.
+void special_power(const math_arg &x, bool odd, bool reciprocal, const result_rows &r,
+                   std::size_t i) {
   if (x.kind == value_finite) {  // a zero
-    if (n > 0) return fill_row(0.0, r, i);
+    if (!reciprocal) return fill_row(0.0, r, i);
     return fill_row(inf_value(odd && x.minus_zero ? -1 : 1), r, i);
   }
-  if (n < 0) return fill_row(0.0, r, i);
+  if (reciprocal) return fill_row(0.0, r, i);
   fill_row(inf_value(odd && x.kind == value_minus_inf ? -1 : 1), r, i);
 }
 
@@ -59,26 +57,34 @@ void rounded_pown(const big_int &a, std::int64_t base, const big_int &nmag, bool
 
 }  // namespace
 
-QV_INTEGER(pown) {
-  if (k == 0) return fill_row(1.0, r, i);
-  if (x.kind == value_nan || std::isnan(k)) {
-    const bool one = x.kind == value_finite && x.a == 1 && x.base == 0;
-    return fill_row(one ? 1.0 : nan_value(), r, i);
-  }
-  if (std::isinf(k)) return infinite_power(x, k > 0, r, i);
-  if (x.kind != value_finite || x.a.is_zero()) return special_pown(x, k, r, i);
-  const bool negative = x.a < 0 && odd_whole(k);
+void whole_power(const math_arg &x, const big_int &n, bool reciprocal, const result_rows &r,
+                 std::size_t i, math_context *c) {
+  const bool odd = mp::bit_test(n, 0);
+  if (x.kind != value_finite || x.a.is_zero()) return special_power(x, odd, reciprocal, r, i);
+  const bool negative = x.a < 0 && odd;
   big_int a;
   std::int64_t base;
   odd_part(x, &a, &base);
   if (a == 1 && base == 0) return fill_row(negative ? -1.0 : 1.0, r, i);
-  const int range = power_range(log2_times(a, base, k), r);
+  const double t = double_of(n, 0) * (reciprocal ? -1 : 1);
+  const int range = power_range(log2_times(a, base, t), r);
   if (range > 0) return fill_row(inf_value(negative ? -1 : 1), r, i);
   if (range < 0) return fill_row(0.0, r, i);
   // In range a power of two has |n base| < 2^20, and a longer a gives at
   // least |n| bits: the exact powers are all short.
-  const double n_bits = std::fabs(k) * static_cast<double>(bit_length(a));
-  if (a == 1 || n_bits <= static_cast<double>(precision_cap(result_bits(r))))
-    return exact_pown(a, base, static_cast<std::int64_t>(k), negative, r, i);
-  rounded_pown(a, base, magnitude_of(k), k < 0, negative, r, i, c);
+  const double n_bits = std::fabs(t) * static_cast<double>(bit_length(a));
+  if (a == 1 || n_bits <= static_cast<double>(precision_cap(result_bits(r)))) {
+    const std::int64_t m = static_cast<std::int64_t>(n);
+    return exact_pown(a, base, reciprocal ? -m : m, negative, r, i);
+  }
+  rounded_pown(a, base, n, reciprocal, negative, r, i, c);
+}
+
+QV_INTEGER(pown) {
+  if (k == 0) return fill_row(1.0, r, i);
+  if (x.kind == value_nan || std::isnan(k)) {
+    return fill_row(is_one(x) ? 1.0 : nan_value(), r, i);
+  }
+  if (std::isinf(k)) return infinite_power(x, k > 0, r, i);
+  whole_power(x, magnitude_of(k), k < 0, r, i, c);
 }

@@ -16,7 +16,7 @@ quorvsum_mpfr_suite(elementary
   # The trigonometric functions.
   ${elementary_dir}/trig_test.cpp
   # The hyperbolic functions.
-  # ...
+  ${elementary_dir}/hyperbolic_test.cpp
   # The exact operations.
   ${elementary_dir}/exact_ops_test.cpp
 )

@@ -56,8 +56,8 @@ math_case random_case(random_source &g, const char *fn, const std::vector<double
 // A midpoint of P + 1 bits (its last bit set) near 2^top, random above.
 void midpoint(random_source &g, long P, long top, big_float &m) { random_odd(g, P + 1, top, m); }
 
-// x as a row of 53-bit segments, exactly.
-vec row_of_value(const big_float &x) { return exact_segments(x, 53); }
+// x as a row of segments read at mant_length L, exactly.
+vec row_of_value(const big_float &x, int L) { return exact_segments(x, L); }
 
 TEST(Pown, MatchesMpfrOnRandomRows) {
   random_source g(11);
@@ -79,7 +79,7 @@ TEST(Pown, ExactPowersAndTiesRoundOnce) {
         big_float x(2);
         random_odd(g, (bits + 1) / n + g.between(-1, 1), g.between(-40, 40), x);
         if (g.chance(50)) mpfr_neg(x.v, x.v, MPFR_RNDN);
-        c.x.push_back(row_of_value(x));
+        c.x.push_back(row_of_value(x, ln[0]));
       }
       expect_rows(c, [&](std::size_t i) { return with_k(c, i, mpfr_pow_si); });
       c.k = {-static_cast<double>(n)};
@@ -131,7 +131,7 @@ TEST(Pown, HardToRound) {
         big_float m(2), x(2 * P + 60);
         midpoint(g, P, g.between(-20, 20), m);
         mpfr_rootn_si(x.v, m.v, n, MPFR_RNDN);
-        c.x.push_back(row_of_value(x));
+        c.x.push_back(row_of_value(x, ln[0]));
       }
       expect_rows(c, [&](std::size_t i) { return with_k(c, i, mpfr_pow_si); });
     }
@@ -169,7 +169,7 @@ TEST(Nthroot, PerfectPowersAreExact) {
         if (n % 2 && g.chance(50)) mpfr_neg(r.v, r.v, MPFR_RNDN);
         mpfr_set_prec(x.v, mpfr_get_prec(r.v) * n);
         mpfr_pow_ui(x.v, r.v, static_cast<unsigned long>(n), MPFR_RNDN);
-        c.x.push_back(row_of_value(x));
+        c.x.push_back(row_of_value(x, ln[0]));
       }
       expect_rows(c, [&](std::size_t i) { return with_k(c, i, mpfr_nthroot); });
       c.k = {-static_cast<double>(n)};
@@ -188,7 +188,7 @@ TEST(Nthroot, HardToRound) {
         big_float m(2), x(2 * P + 60);
         midpoint(g, P, g.between(-20, 20), m);
         mpfr_pow_si(x.v, m.v, n, MPFR_RNDN);
-        c.x.push_back(row_of_value(x));
+        c.x.push_back(row_of_value(x, ln[0]));
       }
       expect_rows(c, [&](std::size_t i) { return with_k(c, i, mpfr_nthroot); });
     }
@@ -258,16 +258,16 @@ TEST(Hypot, HardToRoundAndFarApart) {
       mpfr_sqr(y2.v, y.v, MPFR_RNDN);
       mpfr_sub(x.v, x.v, y2.v, MPFR_RNDN);
       mpfr_sqrt(x.v, x.v, MPFR_RNDN);
-      c.x.push_back(row_of_value(x));
-      c.y.push_back(row_of_value(y));
+      c.x.push_back(row_of_value(x, ln[0]));
+      c.y.push_back(row_of_value(y, ln[0]));
     }
     for (long bits : {P, P + 1}) {
       for (long gap : {P + 2, P + 5, 3 * P, 900L}) {
         big_float x(2), y(2);
         random_odd(g, bits, 0, x);
         random_odd(g, 30, -gap, y);
-        c.x.push_back(row_of_value(x));
-        c.y.push_back(row_of_value(y));
+        c.x.push_back(row_of_value(x, ln[0]));
+        c.y.push_back(row_of_value(y, ln[0]));
       }
     }
     expect_mpfr(c, mpfr_hypot);
@@ -279,6 +279,116 @@ TEST(Hypot, LongResults) {
   expect_mpfr({"hypot", draw_rows(3, [&] { return any_row(g, 53, 152); }),
                draw_rows(3, [&] { return any_row(g, 53, 152); }), {}, 53, 309},
               mpfr_hypot);
+}
+
+// Whether the row is a whole odd number (pow's sign rule at -0).
+bool odd_integer(const vec &y, int L) {
+  big_float v(2);
+  operand_value(y, L, v);
+  if (!mpfr_integer_p(v.v)) return false;
+  mpfr_div_2ui(v.v, v.v, 1, MPFR_RNDN);
+  return !mpfr_integer_p(v.v);
+}
+
+// MPFR's pow, but a -0 row to a negative odd power is -Inf.
+vec expected_pow(const math_case &c, std::size_t i) {
+  const vec &y = row_for(c.y, i);
+  big_float b(2);
+  operand_value(y, c.mant_length, b);
+  if (minus_zero(c.x, i) && mpfr_sgn(b.v) < 0 && odd_integer(y, c.mant_length)) {
+    vec v(static_cast<std::size_t>(c.elem_count), 0.0);
+    v[0] = -INFINITY;
+    return v;
+  }
+  return expected_binary(mpfr_pow, row_for(c.x, i), y, c.mant_length, c.elem_count);
+}
+
+// A y of a few bits: whole, half-whole, or a short fraction, either sign.
+vec short_y(random_source &g) {
+  const double m = static_cast<double>(g.bits(g.between(1, 12)));
+  const double y = std::ldexp(g.chance(50) ? m : -m, -g.between(0, 4));
+  return {y};
+}
+
+TEST(Pow, MatchesMpfrOnRandomRows) {
+  random_source g(41);
+  for (const auto &ln : lengths) {
+    const int L = ln[0], N = ln[1];
+    math_case c{"pow", draw_rows(40, [&] { return any_row(g, L, N); }), {}, {}, L, N};
+    for (std::size_t j = 0; j < c.x.size(); j++) c.y.push_back(g.chance(50) ? short_y(g) : any_row(g, L, N));
+    expect_rows(c, [&](std::size_t i) { return expected_pow(c, i); });
+    // Positive x, where every y has a real power.
+    for (vec &x : c.x)
+      for (double &s : x) s = std::fabs(s);
+    expect_rows(c, [&](std::size_t i) { return expected_pow(c, i); });
+  }
+}
+
+TEST(Pow, ExactDyadicPowers) {
+  // x = r^(2^j) 2^(k 2^j) to the power m / 2^j: exact (r^m 2^(k m)),
+  // ties included; and x one off such a power, which is not.
+  random_source g(42);
+  for (const auto &ln : {std::array<int, 2>{22, 5}, {53, 2}, {16, 3}, {53, 20}}) {
+    math_case c{"pow", {}, {}, {}, ln[0], ln[1]};
+    for (int j = 0; j < 24; j++) {
+      const int jj = g.between(1, 3);
+      const long root_bits = g.between(1, (ln[0] * ln[1] + 1) / 2 + 2);
+      big_float r(2), x(2), y(2);
+      random_odd(g, root_bits, g.between(-8, 8), r);
+      mpfr_set_prec(x.v, mpfr_get_prec(r.v) << jj);
+      mpfr_pow_ui(x.v, r.v, 1ul << jj, MPFR_RNDN);
+      if (j % 4 == 3) mpfr_nextabove(x.v);
+      const int m = (g.between(1, 6) * 2 - 1) * (g.chance(30) ? -1 : 1);
+      mpfr_set_si_2exp(y.v, m, -jj, MPFR_RNDN);
+      c.x.push_back(row_of_value(x, ln[0]));
+      c.y.push_back(row_of_value(y, ln[0]));
+    }
+    expect_rows(c, [&](std::size_t i) { return expected_pow(c, i); });
+  }
+}
+
+TEST(Pow, HardToRound) {
+  // x = m^(1/y) to 2P + 60 bits for a midpoint m and a short y.
+  random_source g(43);
+  for (const auto &ln : {std::array<int, 2>{16, 2}, {24, 2}, {53, 1}, {20, 3}}) {
+    const long P = ln[0] * ln[1];
+    math_case c{"pow", {}, {}, {}, ln[0], ln[1]};
+    for (int j = 0; j < 16; j++) {
+      big_float m(2), x(2 * P + 60), y(2), inv(2 * P + 80);
+      midpoint(g, P, g.between(-30, 30), m);
+      const vec yv = short_y(g);
+      if (yv[0] == 0 || std::fabs(yv[0]) == 1) continue;
+      mpfr_set_d(y.v, yv[0], MPFR_RNDN);
+      mpfr_ui_div(inv.v, 1, y.v, MPFR_RNDN);
+      mpfr_pow(x.v, m.v, inv.v, MPFR_RNDN);
+      c.x.push_back(row_of_value(x, ln[0]));
+      c.y.push_back(yv);
+    }
+    expect_rows(c, [&](std::size_t i) { return expected_pow(c, i); });
+  }
+}
+
+TEST(Pow, RangesAndHugeExponents) {
+  // Results past the range and below the grid, powers of numbers near 1
+  // to huge exponents, whole and not, and long rows.
+  const vec xs[] = {{1, 0x1p-60}, {1, -0x1p-70}, {2}, {0.5}, {3, 0x1p-50}, {0x1p-1000}, {0x1.8p1000}};
+  const vec ys[] = {{0x1p60}, {-0x1p61}, {0x1.8p59, 0x1p-10}, {1100}, {-1100.5}, {0x1p-70},
+                    {-1e-300}, {20000.25}, {0x1.1p1000}};
+  for (const auto &ln : {std::array<int, 2>{22, 5}, {53, 3}, {1, 8}}) {
+    math_case c{"pow", {}, {}, {}, ln[0], ln[1]};
+    for (const vec &x : xs)
+      for (const vec &y : ys) {
+        c.x.push_back(x);
+        c.y.push_back(y);
+      }
+    expect_rows(c, [&](std::size_t i) { return expected_pow(c, i); });
+  }
+  random_source g(44);
+  math_case c{"pow", draw_rows(3, [&] { return any_row(g, 53, 152); }), {}, {}, 53, 309};
+  for (vec &x : c.x)
+    for (double &s : x) s = std::fabs(s);
+  c.y = {{2.5}, {-0.3}, {0x1.23456789p-3}};
+  expect_rows(c, [&](std::size_t i) { return expected_pow(c, i); });
 }
 
 TEST(PowersSpecialValues, HandCheckedTable) {
