@@ -1,8 +1,9 @@
 // rem(x, y) = x - fix(x/y) * y, with x's sign, and mod(x, y) = x -
 // floor(x/y) * y, with y's: both from |x| mod |y|, worked out exactly at
-// the finer of the two arguments' bases, then rounded once. The reduction
-// never divides by more than the operands' own length: where x's base
-// lies far above a short y, 2^s mod |y| comes from modular powers.
+// the finer of the two arguments' bases, then rounded once. No integer
+// it forms is longer than the span from that base to 2^1024 (the bases lie
+// above -2^20); where x's base lies far above a short y, even that span is
+// skipped: 2^s mod |y| comes from modular powers.
 #include "elementary/approx.h"
 #include "elementary/functions.h"
 #include "ops/special_values.h"

@@ -187,6 +187,7 @@ TEST(ExactOps, RestsOfOperandsFarApart) {
       {1, 16384, 20000, 1000, 3000, -900}, {53, 2, 53, -1000, 53, 1000},
       {32, 16384, widest, 1000, 53, -997}, {32, 16384, 53, 1000, widest, -997},
       {32, 16384, widest, 1023, 262144, -200000}, {53, 1, 400000, -100000, 400000, -100010},
+      {32, 16384, 53, 1000, 4000, -500000},  // by powers of a 4000-bit modulus
   };
   for (const shape &s : shapes) {
     const std::size_t m = s.x_bits + s.y_bits > 100000 ? 2 : 12;
