@@ -14,15 +14,13 @@ namespace fuzz {
 namespace {
 
 // The functions whose rows are not checked against MPFR: those whose
-// code is not written yet and fills NaN. Only their shape and canonical
-// form are checked. Empty once every function is written.
-const char *const not_written_yet[] = {
-    "pow", "sinh", "cosh", "tanh", "asinh", "acosh", "atanh",
-};
+// code is not written yet and fills NaN, by name. Only their shape and
+// canonical form are checked. Every function is written now.
+const std::vector<std::string> not_written_yet = {};
 
 bool checked(const math_function &fn) {
-  for (const char *name : not_written_yet)
-    if (std::strcmp(name, fn.name) == 0) return false;
+  for (const std::string &name : not_written_yet)
+    if (name == fn.name) return false;
   return true;
 }
 
