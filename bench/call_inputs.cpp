@@ -1,5 +1,7 @@
 #include "call_inputs.h"
 
+#include <algorithm>
+
 #include "operands.h"
 
 namespace bench {
@@ -13,6 +15,12 @@ call_inputs::call_inputs(int count, int display) {
 
 call_inputs::~call_inputs() {
   for (mxArray *array : owned_) host::destroy_array(array);
+}
+
+mxArray *matrix(const std::vector<double> &data, std::size_t rows, int cols) {
+  mxArray *m = host::make_array(host::mx_class::double_, {rows, static_cast<std::size_t>(cols)});
+  std::copy(data.begin(), data.end(), static_cast<double *>(host::real_data(m)));
+  return m;
 }
 
 void release(host::call_record &record) {

@@ -25,6 +25,9 @@ class call_inputs {
   std::vector<const mxArray *> inputs_;
 };
 
+// A rows-by-cols double array of data, in the host's column order.
+mxArray *matrix(const std::vector<double> &data, std::size_t rows, int cols);
+
 // Frees the outputs a call handed back.
 void release(host::call_record &record);
 

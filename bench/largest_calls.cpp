@@ -1,7 +1,6 @@
 // quorvsum-largest: the largest calls of str2quorv, quorv2str, the
-// arithmetic functions and quorvmath that their limits accept, each made
-// once through the stand-in host as the runner makes it, and timed by the
-// wall clock:
+// arithmetic functions and quorvmath's functions that their limits accept, each made once through the stand-in host as the runner
+// makes it, and timed by the wall clock:
 //
 //   quorvsum-largest [--variant V] [ROW...]
 //
@@ -23,12 +22,22 @@
 #include <string>
 #include <vector>
 
-#include "host.h"
-#include "plugin.h"
+#include "largest_calls.h"
+
+namespace largest {
+
+inputs matrix_call(const std::vector<std::vector<double>> &rows, std::vector<double> settings) {
+  inputs in;
+  for (const std::vector<double> &q : rows) in.push_back(host::make_row(q));
+  for (double x : settings) in.push_back(host::make_scalar(x));
+  return in;
+}
+
+}  // namespace largest
 
 namespace {
 
-using inputs = std::vector<mxArray *>;
+using namespace largest;
 
 // n random decimal digits, the first nonzero.
 std::string random_digits(std::size_t n) {
@@ -125,11 +134,6 @@ inputs vector_call(const std::vector<double> &q, int l, int digits) {
   return in;
 }
 
-// The build whose plug-ins the rows call: bin/ of its tree, and a variant.
-struct build {
-  std::string dir, variant;
-};
-
 // One call of a function of the build, its trace discarded.
 host::call_record call(const build &b, const char *function, const inputs &in) {
   tools::plugin module(tools::variant_plugin_file(b.dir, b.variant, function));
@@ -151,12 +155,6 @@ std::vector<double> read_text(const build &b, const std::string &text, int l, in
   return q;
 }
 
-struct row {
-  std::string name;
-  const char *function;
-  std::function<inputs(const build &)> make;
-};
-
 // The str2quorv rows at one mant_length, with the largest elem_count.
 void text_rows(int l, std::vector<row> *rows) {
   const int n = 524288 / l;
@@ -177,13 +175,6 @@ void text_rows(int l, std::vector<row> *rows) {
       [=] { return midpoint(l, n, bits + 1); });
   add("exact midpoint at the finest grid", [=] { return midpoint(l, n, bits + 1075 - l); });
   add("10,000,000 random digits", [] { return "0." + random_digits(10000000); });
-}
-
-inputs matrix_call(const std::vector<std::vector<double>> &rows, std::vector<double> settings) {
-  inputs in;
-  for (const std::vector<double> &q : rows) in.push_back(host::make_row(q));
-  for (double x : settings) in.push_back(host::make_scalar(x));
-  return in;
 }
 
 // A row of n ones, and the same with its last segment doubled: their
@@ -231,68 +222,6 @@ void ops_rows(std::vector<row> *rows) {
       [=] { return matrix_call({random_segments(exact)}, {53, 9892}); });
   add("524,288 random segments at 1, 524,288 segments", "quorvsqrt",
       [=] { return matrix_call({random_segments(bits_at_1)}, {1, 524288}); });
-}
-
-// A row of n segments at mant_length 53 whose every bit counts, its value
-// 2^scale times one in [0.5, 1), plus add: random_segments scaled.
-std::vector<double> unit_segments(std::size_t n, int scale = 0, double add = 0) {
-  std::vector<double> q = random_segments(n);
-  for (double &x : q) x = std::ldexp(x, scale - 52);
-  q[0] += add;
-  return q;
-}
-
-// quorvmath's rows: each function at its most bits, 309 segments at 53
-// (16,377 bits) for those worked out by series, 9,892 for the exact ones,
-// of arguments as wide, inside each domain.
-void math_rows(std::vector<row> *rows) {
-  using maker = std::function<inputs()>;
-  auto add = [&](const std::string &what, const char *f, maker make) {
-    rows->push_back({"`quorvmath`, '" + std::string(f) + "' " + what, "quorvmath",
-                     [=](const build &) {
-                       inputs in = make();
-                       in.insert(in.begin(), host::make_string(f));
-                       return in;
-                     }});
-  };
-  const std::size_t series = 309, exact = 9892;
-  const std::string of_unit = "of 309 segments at 53 in [0.5, 1), 309 segments";
-  for (const char *f : {"exp", "expm1", "exp2", "exp10", "log1p", "cbrt", "sin", "cos", "tan",
-                        "asin", "acos", "atan", "sinh", "cosh", "tanh", "asinh", "atanh"})
-    add(of_unit, f, [=] { return matrix_call({unit_segments(series)}, {53, 309}); });
-  for (const char *f : {"log", "log2", "log10", "acosh"})
-    add("of 309 segments at 53 in [1.5, 2), 309 segments", f,
-        [=] { return matrix_call({unit_segments(series, 0, 1)}, {53, 309}); });
-  for (const char *f : {"exp", "sinh"})
-    add("of 309 segments at 53 in [256, 512), 309 segments", f,
-        [=] { return matrix_call({unit_segments(series, 9)}, {53, 309}); });
-  for (const char *f : {"sin", "tan"})
-    add("of 309 segments at 53 in [2^999, 2^1000), 309 segments", f,
-        [=] { return matrix_call({unit_segments(series, 1000)}, {53, 309}); });
-  for (const char *f : {"pow", "hypot", "atan2"})
-    add("of two of 309 segments at 53, 309 segments", f, [=] {
-      return matrix_call({unit_segments(series, 0, 1), unit_segments(series - 1, 8)}, {53, 309});
-    });
-  for (double k : {3.0, -1000.0})
-    for (const char *f : {"pown", "nthroot"})
-      add("of 309 segments at 53 in [1.5, 2), k = " + std::to_string(static_cast<int>(k)) +
-              ", 309 segments",
-          f, [=] { return matrix_call({unit_segments(series, 0, 1), {k}}, {53, 309}); });
-  for (const char *f : {"pi", "e", "ln2"}) {
-    add("at 53, 309 segments", f, [] { return matrix_call({}, {53, 309}); });
-    add("at 1, 16,384 segments", f, [] { return matrix_call({}, {1, 16384}); });
-  }
-  for (const char *f : {"floor", "ceil", "round", "fix", "frexp"})
-    add("of 9,892 segments at 53 in [2^999, 2^1000), 9,892 segments", f,
-        [=] { return matrix_call({unit_segments(exact, 1000)}, {53, 9892}); });
-  add("of 9,892 segments at 53 by 2^100, 9,892 segments", "ldexp",
-      [=] { return matrix_call({unit_segments(exact), {100}}, {53, 9892}); });
-  for (const char *f : {"mod", "rem"})
-    add("of 9,892 segments at 53 in [2^999, 2^1000) by 9,891 in [2^-1000, 2^-999), 9,892 segments",
-        f, [=] {
-          return matrix_call({unit_segments(exact, 1000), unit_segments(exact - 1, -999)},
-                             {53, 9892});
-        });
 }
 
 std::vector<row> all_rows() {
@@ -344,8 +273,10 @@ std::string outcome(const host::call_record &r) {
   const std::vector<std::size_t> dims = host::dims_of(r.outputs[0]);
   const std::string size = std::to_string(dims[0]) + "-by-" + std::to_string(dims[1]);
   if (host::class_of(r.outputs[0]) == host::mx_class::char_) return size + " text";
-  // A number that rounded to zero took a short way.
+  // A number that rounded to zero took a short way; a NaN is a function
+  // not written yet, or an argument outside its domain.
   const std::vector<double> q = host::doubles_of(r.outputs[0]);
+  if (!q.empty() && std::isnan(q[0])) return size + " NaN";
   for (double x : q)
     if (x != 0) return size + " result";
   return size + " zero";

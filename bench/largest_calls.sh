@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# The table of the largest accepted calls: those of str2quorv and quorv2str
-# that bench/largest_calls.cpp makes, and quorvsum's from
+# The table of the largest accepted calls: those of str2quorv, quorv2str,
+# the arithmetic functions and quorvmath's functions (each at its largest
+# L*N, with its hardest kinds of argument) that bench/largest_calls.cpp and
+# bench/largest_math.cpp make, and quorvsum's from
 # tests/reliability/extreme_sizes.sh, each made once on each word size
 # (mexw32 as i386 code, mexw64 as x86-64 code) and set against the goal of
 # 2 s a call, as a Markdown table on standard output:

@@ -4,7 +4,10 @@
 #ifndef QUORVSUM_BENCH_OPERANDS_H
 #define QUORVSUM_BENCH_OPERANDS_H
 
+#include <mpfr.h>
+
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace bench {
@@ -24,6 +27,13 @@ inline const std::vector<std::int64_t> &carry_lengths() {
   return all;
 }
 
+// The precisions of the elementary functions' measurements, as
+// (mant_length, elem_count): 110, 220 and 2048 bits.
+inline const std::vector<std::pair<int, int>> &math_sizes() {
+  static const std::vector<std::pair<int, int>> all{{22, 5}, {22, 10}, {32, 64}};
+  return all;
+}
+
 struct operand_pair {
   std::vector<double> a, b;
 };
@@ -36,6 +46,18 @@ operand_pair overlapping(int count);
 // below them, so the sum loses two leading segments and its later segments
 // change sign.
 operand_pair cancelling(int count);
+
+// rows random numbers of n segments of L bits in the host's column order:
+// segment i of row r is +-c_i * 2^(e - L) with c_0's top bit set (the
+// value sum_i +-c_i * 2^(e - L (i + 1))),
+// e drawn from [e_low, e_high], so each lies in [2^(e-1), 2^e); positive
+// ones only if asked.
+std::vector<double> random_rows(std::size_t rows, int n, int L, int e_low, int e_high,
+                                bool positive, std::uint64_t seed);
+
+// x = sum_i q[r + i rows] * 2^(-L i), exactly (x's precision holds it).
+void set_row(mpfr_ptr x, mpfr_ptr term, const std::vector<double> &q, std::size_t rows,
+             std::size_t r, int width, int L);
 
 }  // namespace bench
 

@@ -18,29 +18,10 @@ namespace {
 
 enum op { op_add, op_sub, op_mul, op_div, op_sqrt, op_round, op_cmp };
 
-// rows numbers of n segments in the host's column order: segment i of row
-// r is +-c_i * 2^(e - 22 i) with c_0's top bit set, e from -20 to 20; sqrt's
+// rows numbers of n segments at mant_length 22, e from -20 to 20; sqrt's
 // operands are positive.
-std::vector<double> random_rows(std::size_t rows, int n, bool positive, std::uint64_t seed) {
-  std::mt19937_64 rng(seed);
-  const int L = bench::mant_length;
-  std::vector<double> out(rows * static_cast<std::size_t>(n));
-  for (std::size_t r = 0; r < rows; r++) {
-    const double sign = positive || (rng() & 1) ? 1.0 : -1.0;
-    const int e = static_cast<int>(rng() % 41) - 20;
-    for (int i = 0; i < n; i++) {
-      std::uint64_t c = rng() & ((1u << L) - 1);
-      if (i == 0) c |= 1u << (L - 1);
-      out[r + static_cast<std::size_t>(i) * rows] = sign * std::ldexp(static_cast<double>(c), e - L);
-    }
-  }
-  return out;
-}
-
-mxArray *matrix(const std::vector<double> &data, std::size_t rows, int n) {
-  mxArray *m = host::make_array(host::mx_class::double_, {rows, static_cast<std::size_t>(n)});
-  std::copy(data.begin(), data.end(), static_cast<double *>(host::real_data(m)));
-  return m;
+std::vector<double> rows_of(std::size_t rows, int n, bool positive, std::uint64_t seed) {
+  return bench::random_rows(rows, n, bench::mant_length, -20, 20, positive, seed);
 }
 
 // The operands of a measurement: rows numbers of n segments (2n for a
@@ -51,7 +32,7 @@ struct operands {
   std::vector<double> a, b;
   operands(op o, std::size_t rows_, int n_)
       : rows(rows_), n(n_), width(o == op_round ? 2 * n_ : n_),
-        a(random_rows(rows, width, o == op_sqrt, 1)), b(random_rows(rows, width, false, 2)) {}
+        a(rows_of(rows, width, o == op_sqrt, 1)), b(rows_of(rows, width, false, 2)) {}
 };
 
 host::entry_fn entry_of(op o) {
@@ -64,24 +45,13 @@ host::entry_fn entry_of(op o) {
 void ops_ours(benchmark::State &state) {
   const op o = static_cast<op>(state.range(0));
   const operands v(o, static_cast<std::size_t>(state.range(2)), static_cast<int>(state.range(1)));
-  std::vector<mxArray *> owned{matrix(v.a, v.rows, v.width)};
-  if (o != op_sqrt && o != op_round) owned.push_back(matrix(v.b, v.rows, v.width));
+  std::vector<mxArray *> owned{bench::matrix(v.a, v.rows, v.width)};
+  if (o != op_sqrt && o != op_round) owned.push_back(bench::matrix(v.b, v.rows, v.width));
   owned.push_back(host::make_scalar(bench::mant_length));
   if (o != op_cmp) owned.push_back(host::make_scalar(v.n));
   bench::time_calls(state, entry_of(o), {owned.begin(), owned.end()});
   state.counters["rows"] = static_cast<double>(v.rows);
   for (mxArray *m : owned) host::destroy_array(m);
-}
-
-// x = sum_i q[r + i rows] * 2^(-22 i), exactly (x's precision holds it).
-void set_row(mpfr_t x, mpfr_t term, const std::vector<double> &q, std::size_t rows,
-             std::size_t r, int width) {
-  mpfr_set_d(x, q[r], MPFR_RNDN);
-  for (int i = 1; i < width; i++) {
-    mpfr_set_d(term, q[r + static_cast<std::size_t>(i) * rows], MPFR_RNDN);
-    mpfr_mul_2si(term, term, -static_cast<long>(bench::mant_length) * i, MPFR_RNDN);
-    mpfr_add(x, x, term, MPFR_RNDN);
-  }
 }
 
 void ops_mpfr(benchmark::State &state) {
@@ -94,8 +64,8 @@ void ops_mpfr(benchmark::State &state) {
   mpfr_init2(term, 53);
   for (auto _ : state) {
     for (std::size_t i = 0; i < v.rows; i++) {
-      set_row(x, term, v.a, v.rows, i, v.width);
-      if (o != op_sqrt && o != op_round) set_row(y, term, v.b, v.rows, i, v.width);
+      bench::set_row(x, term, v.a, v.rows, i, v.width, bench::mant_length);
+      if (o != op_sqrt && o != op_round) bench::set_row(y, term, v.b, v.rows, i, v.width, bench::mant_length);
       switch (o) {
         case op_add: mpfr_add(r, x, y, MPFR_RNDN); break;
         case op_sub: mpfr_sub(r, x, y, MPFR_RNDN); break;

@@ -42,6 +42,7 @@ class results {
   void peers(std::ostream &out) const;
   void decimal(std::ostream &out) const;
   void ops(std::ostream &out) const;
+  void math(std::ostream &out) const;
   void octave_loop(std::ostream &out) const;
   void tracing(std::ostream &out) const;
   void goals(std::ostream &out) const;

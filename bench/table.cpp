@@ -22,6 +22,7 @@ void results::write_table(std::ostream &out) const {
   peers(out);
   decimal(out);
   ops(out);
+  math(out);
   octave_loop(out);
   tracing(out);
   goals(out);

@@ -29,4 +29,11 @@ if(QUORVSUM_TESTS AND QUORVSUM_OCTAVE_CLI)
                    "addpath('${QUORVSUM_OCTAVE_DIR}'); addpath('${QUORVSUM_BENCH_OCTAVE_DIR}'); addpath('${CMAKE_CURRENT_LIST_DIR}'); loop_bench(10, 1, '${QUORVSUM_BENCH_OCTAVE_SMOKE}')")
   set_tests_properties(bench.octave_smoke PROPERTIES
     FIXTURES_SETUP bench_octave FAIL_REGULAR_EXPRESSION "warning:")
+  # quorvmath's timing (math_bench.m) on a few numbers, so that it keeps
+  # running.
+  add_test(NAME bench.octave_math_smoke
+           COMMAND ${QUORVSUM_OCTAVE_CLI} --no-gui --norc --quiet --no-history --eval
+                   "addpath('${QUORVSUM_OCTAVE_DIR}'); addpath('${CMAKE_CURRENT_LIST_DIR}'); math_bench(100, 1)")
+  set_tests_properties(bench.octave_math_smoke PROPERTIES
+    PASS_REGULAR_EXPRESSION "'sin'.*per number" FAIL_REGULAR_EXPRESSION "warning:|error")
 endif()

@@ -11,13 +11,13 @@ quorvsum_mpfr_suite(elementary
   ${elementary_dir}/constants_test.cpp
   ${elementary_dir}/refusals_test.cpp
   # The exponentials and logarithms.
-  # ...
+  ${elementary_dir}/exp_log_test.cpp
   # The powers and roots.
-  # ...
+  ${elementary_dir}/powers_test.cpp
   # The trigonometric functions.
   ${elementary_dir}/trig_test.cpp
   # The hyperbolic functions.
-  # ...
+  ${elementary_dir}/hyperbolic_test.cpp
   # The exact operations.
   ${elementary_dir}/exact_ops_test.cpp
 )

@@ -228,3 +228,76 @@ oseed many_rows "02 0b 03 3f 03 03 00 $one 01 01 02"
 # quorvmul with quorvsum's usual call shape, and with four doubles.
 oseed any_usage "07 03 01 02 00 $row5 $a5 $row5 $b5"
 oseed any_call "07 01 01 04 00 $row5 $a5 $row5 $b5 $s22 $s5"
+
+# quorvmath's harness (fuzz_math.cpp), corpus_math/*:
+#   F L N shape cols_x cols_y  rows of X  rows of Y  K...
+#   F           the function, F%37 in math_table.cpp's order (0 exp, 4 log,
+#               8 pow, 9 pown, 13 sin, 19 atan2, 26 pi, 29 floor, 33 mod,
+#               35 frexp, 36 ldexp)
+#   L           mant_length 1 + L%53
+#   N           elem_count 1 + N%24; from 224 up two more bytes s follow,
+#               and in the large regime it is 1 + s%(the function's most
+#               bits / L)
+#   shape       rows of X from {1 1 1 2 3 5 8 0} by bits 0-2; bit 3: one
+#               row of Y (or one K) for all, else one a row
+#   cols        1 + c%8 segments; from 192 up one more byte follows, and in
+#               the large regime it is 1 + 4 * (that byte); never more than
+#               the function reads
+#   row         kind%8 and its payload, bit 7 of kind the sign, bit 6 a
+#               variant:
+#               00 lo hi chunk...: canonical as in the arithmetic harness
+#               01 value...: each segment as draw_value reads it
+#               02: zeros, all -0 with the sign (bit 6: every other one)
+#               03 t lo hi chunk...: canonical, moved to the scale 2^(t%25-12)
+#               04 s lo hi chunk...: +-1 and a canonical tail 2^-(1 + s%64)
+#                  away (bit 6: on the other side)
+#               05 m: m pi / 4 cut to the row's width, m = 1 + m%128
+#               06 v: v - 128, plus one half with bit 6, plus a last bit
+#                  with bit 5
+#               07 t (7 bytes)...: a threshold of exp, exp2, exp10, sinh and
+#                  cosh by t%8, then L-bit chunks below 2^-L (bit 6:
+#                  subtracted)
+#   K           a byte each: v%64 - 32, or from 240 up a table of large ones
+mkdir -p corpus_math
+mseed() {
+  local name=$1 hex=${2// /}
+  printf '%b' "$(echo "$hex" | sed 's/\(..\)/\\x\1/g')" > "corpus_math/$name"
+}
+# mlseed NAME HEX: a seed of the large regime (the function is the first
+# byte%37).
+mlseed() { mseed "$1" "$(gated 37 "$2")"; }
+ord="03 0c 4d 04 03 11 22 33 44 55 66 77 03 01 02 03 04 05 06 07"
+tiny="83 00 4d 04 03 31 32 33 34 35 36 37 01"
+near1="04 10 4d 04 03 21 22 23 24 25 26 27"
+below1="c4 28 4d 04 03 21 22 23 24 25 26 27"
+half_pi="05 01"
+half="66 83"
+huge="00 4c 08 03 41 42 43 44 45 46 47 01"
+nan="01 04 00 00 00 00 00 00 00 02"
+# Every function at 110 bits on five rows of two segments: an ordinary
+# number, one next to 1, next to pi/2, a half, and a special value.
+names=(exp expm1 exp2 exp10 log log1p log2 log10 pow pown nthroot cbrt hypot sin cos
+  tan asin acos atan atan2 sinh cosh tanh asinh acosh atanh pi e ln2 floor ceil round
+  fix mod rem frexp ldexp)
+for f in "${!names[@]}"; do
+  fn=$(printf '%02x' "$f")
+  mseed "${names[f]}_rows" "$fn 15 04 05 01 01 $ord $near1 $half_pi $half 01 03 02 \
+    $ord 82 $below1 $tiny $nan 03 fd 00 05 f2"
+done
+mseed exp_thresholds "00 34 00 03 02 02 07 00 01 02 03 04 05 06 07 11 12 13 14 15 16 17 \
+  07 01 01 02 03 04 05 06 07 11 12 13 14 15 16 17 c7 03 00 00 00 00 00 00 00 00 00 00 00 00 00 00"
+mseed sin_huge "0d 34 09 01 01 01 $huge"
+mseed tan_half_pi_wide "0f 1f 10 00 07 07 05 01"
+mseed log_near_one_wide "04 1f 10 00 07 07 04 3f 4d 04 03 01 02 03 04 05 06 07 03 11 12 13 14 15 16 17 \
+  03 21 22 23 24 25 26 27 03 31 32 33 34 35 36 37 01 02 00"
+mseed atan2_signed_zeros "13 15 04 05 01 01 82 82 02 02 01 03 01 83 82 02 01 83 01 03 03 0c 4d 04 03 11 22 33 44 55 66 77"
+mseed pown_large_k "09 15 04 03 01 01 $near1 $ord f2 f4"
+mseed round_ties "1f 04 02 05 01 01 46 83 c6 83 06 80 66 80 e6 81"
+mseed mod_huge_by_small "21 34 04 01 01 01 $huge 03 0e 4d 04 03 51 52 53 54 55 56 57 01"
+mseed frexp_specials "23 15 04 05 01 01 01 02 82 01 03 01 05 01 02 03 04 05 06 07 $nan"
+mseed ldexp_far "24 34 04 0b 01 01 $ord f5"
+mseed column_rows "00 15 04 04 00 00 $ord $tiny 02"
+mseed no_rows "0d 15 04 07 01 01"
+# The large regime: exp at 4,000 bits of a wide argument, floor at 100,000.
+mlseed exp_wide "00 1f e0 7c 00 c0 1f 00 c0 1f 03 0c 4d 04 03 11 22 33 44 55 66 77"
+mlseed floor_widest "1d 1f e0 6a 0c c0 ff 00 c0 10 03 1c 4d 04 03 11 22 33 44 55 66 77"

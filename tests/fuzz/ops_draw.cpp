@@ -54,13 +54,15 @@ std::uint64_t draw_chunk(byte_reader &in, int mant_length) {
   }
 }
 
-// The scale of a row: its segments' top exponent, from -1100 to 1099.
-int draw_top(byte_reader &in) { return static_cast<int>(in.bits(2) % 2200) - 1100; }
-
 double chunk_value(std::uint64_t c, int scale, bool negative) {
   const double v = std::ldexp(static_cast<double>(c), scale);
   return negative ? -v : v;
 }
+
+}  // namespace
+
+// The scale of a row: its segments' top exponent, from -1100 to 1099.
+int draw_top(byte_reader &in) { return static_cast<int>(in.bits(2) % 2200) - 1100; }
 
 // A canonical number of up to n segments, cut as str2quorv cuts it.
 void canonical_row(byte_reader &in, int L, bool negative, double *row, std::size_t n) {
@@ -71,6 +73,8 @@ void canonical_row(byte_reader &in, int L, bool negative, double *row, std::size
     row[k] = c ? chunk_value(c, top - L, negative) : 0.0;
   }
 }
+
+namespace {
 
 // The exponent of a row's first nonzero finite segment, less k L for its
 // place k: the value's scale (0 for none).

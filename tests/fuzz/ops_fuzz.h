@@ -35,6 +35,14 @@ struct ops_call {
 // many result segments only where large is set (large_allowed).
 ops_call draw_ops_call(byte_reader &in, ref_op op, bool large);
 
+// The scale of a row: its segments' top exponent, from -1100 to 1099.
+int draw_top(byte_reader &in);
+
+// A canonical number of n segments at mant_length L, cut as str2quorv
+// cuts it, of the scale draw_top reads (its chunks in ops_draw.cpp's
+// layout).
+void canonical_row(byte_reader &in, int L, bool negative, double *row, std::size_t n);
+
 // The call through the host, its output 1 copied out and freed.
 struct ops_outcome {
   bool failed;

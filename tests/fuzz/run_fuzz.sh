@@ -5,9 +5,11 @@
 # seed corpus and the corpus earlier runs left in FUZZ_DIR/corpus/<variant>,
 # and then the harness of quorv2str and str2quorv (quorvsum-fuzz-decimal) of
 # each word size, as decimal-i386 and decimal-x86_64, from corpus_decimal,
-# and that of the arithmetic functions (quorvsum-fuzz-ops) as ops-i386 and
-# ops-x86_64, from corpus_ops. The crash reproducers of tests/fuzz/crashes
-# (crashes_decimal, crashes_ops) are replayed first. Prints each run's
+# that of the arithmetic functions (quorvsum-fuzz-ops) as ops-i386 and
+# ops-x86_64, from corpus_ops, and quorvmath's (quorvsum-fuzz-math) as
+# math-i386 and math-x86_64, from corpus_math. The crash reproducers of
+# tests/fuzz/crashes (crashes_decimal, crashes_ops, crashes_math) are
+# replayed first. Prints each run's
 # executions; a finding is kept in FUZZ_DIR/findings/<name> and fails the
 # run.
 #
@@ -16,7 +18,7 @@
 # (the decimal harness's inputs at the limits cost up to seconds each to
 # replay); what it finds is still added to FUZZ_DIR/corpus/<name>.
 #
-#   run_fuzz.sh FUZZ_DIR SECONDS [VARIANT... | decimal | ops]
+#   run_fuzz.sh FUZZ_DIR SECONDS [VARIANT... | decimal | ops | math]
 set -uo pipefail
 # shellcheck source=scripts/usage.sh
 . "$(dirname "$0")/../../scripts/usage.sh"
@@ -28,7 +30,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 if [ ${#variants[@]} -eq 0 ]; then
   mapfile -t variants < <("$root/build/variants" names host=plugin)
-  variants+=(decimal ops)
+  variants+=(decimal ops math)
 fi
 mkdir -p "$fuzz_dir"
 
@@ -71,7 +73,7 @@ fuzz() {
     return
   fi
   # -timeout: an input running for 10 s is a hang. A small quarantine of
-  # freed blocks for the decimal and arithmetic harnesses: their big
+  # freed blocks for the big-integer harnesses (decimal, ops, math): their big
   # integers churn through so much memory that with the default one a
   # 32-bit run reaches libFuzzer's 2 GB limit on its own.
   # -entropic_scale_per_exec_time: a grown corpus holds inputs of the large
@@ -79,8 +81,7 @@ fuzz() {
   # scheduled by their rare features alone they would take most of the
   # time. Scaled by their time, they are still mutated, less often.
   local asan=${ASAN_OPTIONS:-}
-  [ "$seeds" = "$here/corpus_ops" ] || [ "$seeds" = "$here/corpus_decimal" ] &&
-    asan=quarantine_size_mb=16${asan:+:$asan}
+  [ "$seeds" = "$here/corpus" ] || asan=quarantine_size_mb=16${asan:+:$asan}
   ASAN_OPTIONS=$asan "$fuzzer" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
     -entropic_scale_per_exec_time=1 -artifact_prefix="$findings/" "$run_corpus" "$seeds" > "$log" 2>&1
   local status=$?
@@ -91,15 +92,15 @@ fuzz() {
   echo "fuzz $name ($(basename "$(dirname "$fuzzer")" | sed 's/build-//')): ${runs:-?} executions in $seconds s, corpus $units inputs"
   if [ $status -ne 0 ]; then
     echo "fuzz $name: finding (status $status), reproducers in $findings, log $log:"
-    grep -E "ERROR|quorvsum-fuzz(-decimal|-ops)?:|SUMMARY|^  input|^nlhs|^quorv[a-z0-9]* |^str2quorv|^parse_decimal" "$log" | head -30
+    grep -E "ERROR|quorvsum-fuzz(-decimal|-ops|-math)?:|SUMMARY|^  input|^  (got|want) |^nlhs|^quorv[a-z0-9]* |^[a-z0-9]+ mant_length |^str2quorv|^parse_decimal" "$log" | head -30
     failures=$((failures + 1))
   fi
 }
 
 for variant in "${variants[@]}"; do
-  if [ "$variant" = decimal ] || [ "$variant" = ops ]; then
-    # quorv2str and str2quorv, or the arithmetic functions: their harness
-    # in each word size.
+  if [ "$variant" = decimal ] || [ "$variant" = ops ] || [ "$variant" = math ]; then
+    # quorv2str and str2quorv, the arithmetic functions, or quorvmath:
+    # their harness in each word size.
     for arch in i386 x86_64; do
       fuzz "$variant-$arch" "$fuzz_dir/build-$arch/quorvsum-fuzz-$variant" \
         "$here/corpus_$variant" "$here/crashes_$variant"

@@ -1,0 +1,46 @@
+// hypot(x, y) = sqrt(x^2 + y^2): the sum of squares formed exactly, then
+// one exact square root with its sticky bit, so rounded once.
+#include "elementary/approx.h"
+#include "elementary/functions.h"
+#include "ops/special_values.h"
+#include "ops/square_root.h"
+
+namespace {
+
+// 2^(top-1) <= |v| < 2^top for v = a 2^base, a != 0.
+std::int64_t top_of(const math_arg &v) { return bit_length(big_int(abs(v.a))) + v.base; }
+
+// The nearest form of sqrt(x^2 + y^2), |x| >= |y| by their tops, y != 0.
+// The result's rounding boundaries and |x| lie on the grid 2^d, d =
+// min(x's lowest bit, top - bits - 2), so none lies strictly between |x|
+// and |x| + 2^d; any y with y^2 < 2^(d + top - 1) moves the root by less
+// than that, and a far smaller y rounds as 2^t does for the t below: the
+// exact sum then stays about as long as x^2.
+void rounded_hypot(const math_arg &x, math_arg y, const result_rows &r, std::size_t i) {
+  const std::int64_t top = top_of(x);
+  const std::int64_t d = std::min(x.base, top - result_bits(r) - 2);
+  if (2 * top_of(y) <= d + top - 2) {
+    y.base = (d + top - 2) / 2 - 1;  // 2t <= d + top - 3
+    y.a = 1;
+  }
+  const std::int64_t base = std::min(x.base, y.base);
+  const big_int ax = x.a << static_cast<std::uint64_t>(x.base - base);
+  const big_int ay = y.a << static_cast<std::uint64_t>(y.base - base);
+  scaled v;
+  scaled_root(ax * ax + ay * ay, 2 * base, result_bits(r), &v);
+  nearest_form(v, false, r.mant_length, r.elem_count, r.out + i, r.rows);
+}
+
+}  // namespace
+
+QV_BINARY(hypot) {
+  (void)c;
+  if (x.kind == value_inf || x.kind == value_minus_inf || y.kind == value_inf ||
+      y.kind == value_minus_inf)
+    return fill_row(inf_value(1), r, i);
+  if (x.kind == value_nan || y.kind == value_nan) return fill_row(nan_value(), r, i);
+  if (x.a.is_zero()) return round_exact(abs(y.a), y.base, false, r, i);
+  if (y.a.is_zero()) return round_exact(abs(x.a), x.base, false, r, i);
+  if (top_of(x) >= top_of(y)) return rounded_hypot(x, y, r, i);
+  rounded_hypot(y, x, r, i);
+}
