@@ -32,3 +32,30 @@ void round_exact(const big_int &x, std::int64_t base, bool negative, const resul
   v.z = base;
   nearest_form(v, negative, r.mant_length, r.elem_count, r.out + i, r.rows);
 }
+
+namespace {
+
+// The bits of x's distance from 0, or from +-1 where |x| lies in (1/2, 2):
+// -log2 of it, rounded down, or 0 where the distance is 1 or more.
+std::int64_t closeness(const math_arg &x) {
+  if (x.kind != value_finite || x.a.is_zero()) return 0;
+  big_int mag = x.a;
+  if (mag.sign() < 0) mag.backend().negate();
+  const std::int64_t top = bit_length(mag) + x.base;  // |x| < 2^top
+  if (top < 0) return -top;
+  if (top > 1 || x.base > 0) return 0;
+  // |x| - 1 exactly, at x's own scale.
+  big_int d = mag - (big_int(1) << static_cast<std::uint64_t>(-x.base));
+  if (d.is_zero()) return 0;
+  if (d < 0) d = -d;
+  return std::max<std::int64_t>(0, -(bit_length(d) + x.base));
+}
+
+}  // namespace
+
+std::int64_t near_tie_bits(const math_context *c) {
+  std::int64_t most = 0;
+  for (const math_arg *x : c->args)
+    if (x) most = std::max(most, closeness(*x));
+  return 2 * most + 64;
+}

@@ -23,7 +23,16 @@ struct math_context {
   std::int64_t pi_w = -1, ln2_w = -1;
   // Two rows of elem_count doubles: the roundings of an interval's ends.
   big_vector<double> ends;
+  // The row's arguments (math_rows sets them), for near_tie_bits.
+  const math_arg *args[2] = {nullptr, nullptr};
 };
+
+// The bits past the cap that a result near a tie may need where its
+// arguments are tiny or near +-1: f(x) = x (1 + c x^k) or sqrt(2 t)
+// (1 + c t) with x itself a tie at the result's precision lies within
+// about x^2 of it, relative. Twice the arguments' distance in bits from
+// 0 and from +-1, and 64 more.
+std::int64_t near_tie_bits(const math_context *c);
 
 // Row i of r as the rounding of every value within y's error, when they
 // all round alike (they do unless a rounding boundary lies within the
@@ -49,16 +58,22 @@ static inline std::int64_t precision_cap(std::int64_t bits) { return 3 * bits + 
 // Row i of r as the function that approximate(prec, &y) works out: y
 // within 2^-prec of the value relative to it (or closer), for any prec.
 // The precision grows by half each time the rounding is not settled; at
-// the cap, y's own rounding is taken. Exact results, whose approximations
-// could straddle a tie for ever, are the caller's to find first.
+// the cap, raised once by near_tie_bits, y's own rounding is taken.
+// Exact results, whose approximations could straddle a tie for ever, are
+// the caller's to find first.
 template <typename approx_fn>
 void round_function(approx_fn approximate, const result_rows &r, std::size_t i, math_context *c) {
-  const std::int64_t bits = result_bits(r), cap = precision_cap(bits);
+  const std::int64_t bits = result_bits(r);
+  std::int64_t cap = precision_cap(bits);
+  bool raised = false;
   approx y;
   for (std::int64_t prec = first_precision(bits);; prec = std::min(cap, prec + prec / 2)) {
     approximate(prec, &y);
     if (round_approx(y, r, i, c)) return;
-    if (prec >= cap) break;
+    if (prec < cap) continue;
+    if (raised) break;
+    cap += near_tie_bits(c);
+    raised = true;
   }
   round_exact(abs(y.m), y.e, y.m < 0, r, i);
 }

@@ -32,6 +32,8 @@ void one_row(const math_call &call, const result_rows &r, std::size_t i, row_roo
   const math_function &fn = *call.fn;
   if (fn.kind == math_constant) return fn.constant(r, i, c);
   read_arg(call.x, i, &rooms[0], &args[0]);
+  c->args[0] = &args[0];
+  c->args[1] = fn.kind == math_binary ? &args[1] : nullptr;
   switch (fn.kind) {
     case math_unary:
       return fn.unary(args[0], r, i, c);

@@ -56,7 +56,9 @@ trig_value one_minus(const big_int &one, const big_int &uf, const trig_value &u,
   trig_value v;
   v.m = one - (half ? big_int(uf >> 1) : uf);
   v.e = -w;
-  v.err = 4 + (u.err >> static_cast<std::uint64_t>(-utop - 1));
+  // Past a shift of 63 the term is below one unit, which the 4 holds.
+  const std::uint64_t s = static_cast<std::uint64_t>(-utop - 1);
+  v.err = 4 + (s >= 64 ? 0 : u.err >> s);
   return v;
 }
 

@@ -8,8 +8,10 @@ quorvsum_mpfr_suite(elementary
   ${elementary_dir}/../ops/ops_support.cpp
   ${elementary_dir}/../ops/ops_rows.cpp
   ${elementary_dir}/math_support.cpp
+  ${elementary_dir}/math_reference.cpp
   ${elementary_dir}/constants_test.cpp
   ${elementary_dir}/refusals_test.cpp
+  ${elementary_dir}/near_ties_test.cpp
   # The exponentials and logarithms.
   ${elementary_dir}/exp_log_test.cpp
   # The powers and roots.
