@@ -27,7 +27,8 @@ big_int scaled_double(double t, std::int64_t shift) {
   const double f = std::frexp(std::fabs(t), &ex);
   big_int m(static_cast<std::uint64_t>(std::ldexp(f, 53)));
   const std::int64_t s = shift + ex - 53;
-  m = s >= 0 ? big_int(m << static_cast<std::uint64_t>(s)) : big_int(m >> static_cast<std::uint64_t>(-s));
+  m = s >= 0 ? big_int(m << static_cast<std::uint64_t>(s))
+             : big_int(m >> static_cast<std::uint64_t>(-s));
   return t < 0 ? big_int(-m) : m;
 }
 
@@ -97,8 +98,8 @@ big_int newton_step(const big_int &a, std::int64_t base, const big_int &n, std::
 // units of z) of the root, near 2^-q relative: Newton's steps from the
 // double root, each nearly doubling the correct bits (the error e becomes
 // about n e^2), the last at q + 8 bits.
-big_int float_root(const big_int &a, std::int64_t base, const big_int &n, double nd,
-                   std::int64_t q, floating *z) {
+big_int float_root(const big_int &a, std::int64_t base, const big_int &n, double nd, std::int64_t q,
+                   floating *z) {
   const std::int64_t n_bits = bit_length(n);
   std::int64_t good;
   first_root(a, base, nd, n_bits, z, &good);
@@ -138,8 +139,8 @@ void exact_root(const big_int &root, std::int64_t base, bool reciprocal, bool ne
 
 // The root's approximation for Ziv's loop; 1 / z from 2^(2p) / z.m with
 // its relative error at most doubled, plus a unit.
-void root_approx(const big_int &a, std::int64_t base, const big_int &n, double nd,
-                 bool reciprocal, bool negative, std::int64_t prec, approx *y) {
+void root_approx(const big_int &a, std::int64_t base, const big_int &n, double nd, bool reciprocal,
+                 bool negative, std::int64_t prec, approx *y) {
   floating z;
   big_int err = float_root(a, base, n, nd, prec + 2, &z);
   if (reciprocal) {

@@ -26,7 +26,8 @@ double log2_abs(const big_int &a, std::int64_t base, std::int64_t *ex) {
   std::int64_t s;
   if (top != 0 && top != 1) {
     const double f = top_bits(a, &s);
-    return std::log2(std::ldexp(f, static_cast<int>(s - bit_length(a) + 1))) + static_cast<double>(top - 1);
+    return std::log2(std::ldexp(f, static_cast<int>(s - bit_length(a) + 1))) +
+           static_cast<double>(top - 1);
   }
   if (base >= 0) return 0;  // |x| = 1
   const big_int d = abs(a) - (big_int(1) << static_cast<std::uint64_t>(-base));

@@ -70,4 +70,3 @@ bool round_beside(const big_int &a, std::int64_t base, bool above, std::int64_t 
                   const result_rows &r, std::size_t i, math_context *c);
 
 #endif
-
