@@ -28,7 +28,7 @@ bool tiny_row(const math_arg &x, bool above, const result_rows &r, std::size_t i
 
 // Whether e^|x| / 2 overflows: |x| log2 e - 1 past the largest exponent.
 bool exp_overflows(const math_arg &x, const result_rows &r) {
-  return top_of(x) > 12 || power_range(double_of(x.a, x.base) * M_LOG2E - 1, r) > 0;
+  return top_of(x) > 12 || power_range(double_of(x.a, x.base) * log2e_in_double - 1, r) > 0;
 }
 
 // Row i of r from a sign and a kind, for the infinities and NaN.

@@ -42,7 +42,8 @@ void first_root(const big_int &a, std::int64_t base, double n, std::int64_t n_bi
   const double lx = log2_times(a, base, 1.0), lz = lx / n;
   const double k = std::nearbyint(lz), f = lz - k;
   const std::int64_t p = 64 + n_bits;
-  z->m = (big_int(1) << static_cast<std::uint64_t>(p)) + scaled_double(std::expm1(f * M_LN2), p);
+  z->m = (big_int(1) << static_cast<std::uint64_t>(p)) +
+         scaled_double(std::expm1(f * ln2_in_double), p);
   z->e = static_cast<std::int64_t>(k) - p;
   const double spread = std::min(1.0, std::fabs(lz)) + (1 + std::fabs(lx)) / n;
   *good = 46 - static_cast<std::int64_t>(std::ceil(std::log2(spread)));
