@@ -115,7 +115,8 @@ big_int float_root(const big_int &a, std::int64_t base, const big_int &n, double
 // Whether a 2^base (a odd) is r^n 2^(base/n) for a whole r, into *r.
 bool perfect_power(const big_int &a, std::int64_t base, const big_int &n, double nd, big_int *r) {
   if (nd * 1.58 > static_cast<double>(bit_length(a)) && a != 1) return false;  // 3^n > a
-  if (nd > 1e15 || base % static_cast<std::int64_t>(nd) != 0) return nd > 1e15 && base == 0;
+  // Past 2^50 only 1 itself is a perfect power: |base| < 2^21.
+  if (nd > 1e15 ? base != 0 : base % static_cast<std::int64_t>(nd) != 0) return false;
   if (a == 1) {
     *r = 1;
     return true;
@@ -195,7 +196,7 @@ void root_row(const math_arg &x, double n, const result_rows &r, std::size_t i, 
           exact = found ? 2 : 1;
         }
         if (exact == 2) {
-          const std::int64_t e = base / static_cast<std::int64_t>(nd);
+          const std::int64_t e = base == 0 ? 0 : base / static_cast<std::int64_t>(nd);
           y->m = negative ? big_int(-root) : root;
           y->e = reciprocal ? -e : e;
           y->err = 0;
