@@ -52,7 +52,7 @@ std::int64_t whole_value(const math_arg &x) {
 // 2^x: x = n + f, n whole, |f| <= 1/2 exactly, 2^f = exp(f ln 2).
 void exp2_approx(const math_arg &x, std::int64_t prec, math_context *c, approx *y) {
   const std::int64_t s = -x.base;  // x is not whole, so base < 0
-  const big_int n = floor_shift(x.a + (big_int(1) << static_cast<std::uint64_t>(s - 1)), s);
+  const big_int n = floor_shift(x.a + two_to(s - 1), s);
   const big_int f = x.a - (n << static_cast<std::uint64_t>(s));
   const std::int64_t k = n.convert_to<std::int64_t>();
   for (std::int64_t w = prec + 16;; w += 16) {
@@ -75,8 +75,8 @@ void exp10_approx(const math_arg &x, std::int64_t prec, math_context *c, approx 
     // 2^(xb+1) + 3.4 + 2^(kb+1) < 2^(wr-w-1) units at wr bits, so within
     // 2 units at w bits once cut.
     const std::int64_t wr = w + std::max(xb, kb) + 4;
-    big_int r = floor_shift(fixed_at(x.a, x.base, wr) * ln10_fixed(c, wr), wr) -
-                k * ln2_fixed(c, wr);
+    big_int r =
+        floor_shift(fixed_at(x.a, x.base, wr) * ln10_fixed(c, wr), wr) - k * ln2_fixed(c, wr);
     exp_reduced(floor_shift(r, wr - w), w, 2, k, prec, y);
     if (within(*y, prec)) return;
   }
@@ -84,7 +84,8 @@ void exp10_approx(const math_arg &x, std::int64_t prec, math_context *c, approx 
 
 // 10^n for a whole n, exactly rounded: 5^n 2^n, or 1 / (5^-n 2^-n).
 void exact_power_of_ten(std::int64_t n, const result_rows &r, std::size_t i) {
-  const big_int five = boost::multiprecision::pow(big_int(5), static_cast<unsigned>(n < 0 ? -n : n));
+  const big_int five =
+      boost::multiprecision::pow(big_int(5), static_cast<unsigned>(n < 0 ? -n : n));
   if (n >= 0) return round_exact(five, n, false, r, i);
   scaled v;
   scaled_quotient(big_int(1), five, result_bits(r) + 2, &v);
@@ -98,8 +99,8 @@ QV_UNARY(exp) {
   if (non_finite(x, 0.0, r, i)) return;
   if (x.a.is_zero()) return fill_row(1.0, r, i);
   if (past_range(rough_value(x.a, x.base) / ln2_double, r, i)) return;
-  round_function([&](std::int64_t prec, approx *y) { exp_approx(x.a, x.base, prec, c, y); }, r,
-                 i, c);
+  round_function([&](std::int64_t prec, approx *y) { exp_approx(x.a, x.base, prec, c, y); }, r, i,
+                 c);
 }
 
 QV_UNARY(expm1) {
@@ -110,8 +111,8 @@ QV_UNARY(expm1) {
   // -1 + e^x with e^x below 2^-(LN+2) rounds to -1: the numbers below 1
   // step by 2^-LN.
   if (v < -static_cast<double>(result_bits(r)) - 3) return fill_row(-1.0, r, i);
-  round_function([&](std::int64_t prec, approx *y) { expm1_approx(x.a, x.base, prec, c, y); },
-                 r, i, c);
+  round_function([&](std::int64_t prec, approx *y) { expm1_approx(x.a, x.base, prec, c, y); }, r, i,
+                 c);
 }
 
 QV_UNARY(exp2) {

@@ -20,29 +20,35 @@ std::int64_t doublings(std::int64_t w, std::int64_t lz) {
 // per term, and fewer than prec terms are summed.
 std::int64_t guard_bits(std::int64_t prec) { return bit_length(big_int(prec)) + 8; }
 
-// expm1(2^s u) for u = u_fixed * 2^-g, |u| <= 2^-(s+1), into *e within *d
-// units of 2^-g.
-//
-// The series: p_j = u^j / j! computed as p_{j-1} u / j, the product
-// within 1.25 units and the quotient cut, stays within 2.2 units (by
-// induction, |u| <= 1/2); once p_J cuts to 0 the rest is below 2.7
-// units, so the sum of n terms is within 2.2n + 3. A doubling E' = 2E + E^2 of E = e + d errs by at most
-// 2|d| + |d| (2|E| + |d|) 2^-g + 1, which the loop adds up.
-void expm1_core(const big_int &u, std::int64_t g, std::int64_t s, big_int *e, double *d) {
-  const std::uint64_t ug = static_cast<std::uint64_t>(g);
-  big_int p = u, sum = u;
-  double n = 1;
+// Adds p_j = p_{j-1} u / j for j = 2, 3, ... to *sum, p_1 = p, until a
+// term cuts to 0 (u = u_fixed * 2^-g, |u| <= 1/2); returns their count.
+// Each product is within 1.25 units and each quotient cut, so a term
+// stays within 2.2 units of its true value if p_1 does (by induction:
+// (2.2 |u| + 1.25) / j + 1 <= 2.2), and the rest past the last is below
+// 2.7 units.
+double add_terms(big_int p, const big_int &u, std::int64_t g, big_int *sum) {
+  double n = 0;
   for (std::uint32_t j = 2;; j++) {
     p = scaled_product(p, u, g);
     p /= j;
-    if (p.is_zero()) break;
-    sum += p;
+    if (p.is_zero()) return n;
+    *sum += p;
     n++;
   }
-  double err = 2.5 * n + 4;
+}
+
+// expm1(2^s u) for u = u_fixed * 2^-g, |u| <= 2^-(s+1), into *e within *d
+// units of 2^-g.
+//
+// The series sum u^j / j! of n terms past the first is within 2.2n + 2.7
+// (add_terms). A doubling E' = 2E + E^2 of E = e + d errs by at most
+// 2|d| + |d| (2|E| + |d|) 2^-g + 1, which the loop adds up.
+void expm1_core(const big_int &u, std::int64_t g, std::int64_t s, big_int *e, double *d) {
+  const std::uint64_t ug = static_cast<std::uint64_t>(g);
+  big_int sum = u;
+  double err = 2.5 * add_terms(u, u, g, &sum) + 4;
   for (std::int64_t i = 0; i < s; i++) {
-    const double h = std::ldexp(1.0, static_cast<int>(mag_bits(sum) + 1 - g)) +
-                     std::ldexp(err, static_cast<int>(-std::min<std::int64_t>(g, 4000)));
+    const double h = pow2(mag_bits(sum) + 1 - g) + err * pow2(-g);
     err = (2 * err + err * h + 1) * (1 + 0x1p-40);
     big_int sq = (sum * sum) >> ug;
     sum <<= 1;
@@ -53,19 +59,13 @@ void expm1_core(const big_int &u, std::int64_t g, std::int64_t s, big_int *e, do
 }
 
 // expm1(x) = x S(x), S(x) = sum x^j / (j+1)!, for |x| < 1/4: S at w bits
-// term by term (each within 2.2 units as in expm1_core, x's own cut adds
-// one more as |S'| < 0.6, the tail 2.7), times x cut to w bits.
+// from 1, n terms past it within 2.2n + 2.7 (add_terms, the j-th step
+// dividing by j + 1), x's own cut adding one more as |S'| < 0.6; times x
+// cut to w bits.
 void expm1_tiny(const big_int &a, std::int64_t base, std::int64_t w, approx *y) {
-  const big_int one = big_int(1) << static_cast<std::uint64_t>(w), x = fixed_at(a, base, w);
-  big_int p = one, sum = one;
-  double n = 0;
-  for (std::uint32_t j = 2;; j++) {
-    p = scaled_product(p, x, w);
-    p /= j;
-    if (p.is_zero()) break;
-    sum += p;
-    n++;
-  }
+  const big_int one = two_to(w);
+  big_int sum = one;
+  const double n = add_terms(one, fixed_at(a, base, w), w, &sum);
   big_int m;
   std::int64_t e;
   cut_to(a, base, w, &m, &e);
@@ -76,14 +76,13 @@ void expm1_tiny(const big_int &a, std::int64_t base, std::int64_t w, approx *y) 
 
 // expm1(x) for 2^-(lz+1) <= |x| < 2^-lz, lz >= 2, to w + lz bits below
 // the point, x halved s times first.
-void expm1_small(const big_int &a, std::int64_t base, std::int64_t f, std::int64_t s,
-                 approx *y) {
+void expm1_small(const big_int &a, std::int64_t base, std::int64_t f, std::int64_t s, approx *y) {
   // u = x / 2^s = u_fixed * 2^-(f+s), within 2^-(f+s), so 2^s u is within
   // 2^-f of x, which moves expm1 by at most e^(1/4) 2^-f.
   big_int e;
   double d;
   expm1_core(fixed_at(a, base, f), f + s, s, &e, &d);
-  set_approx(floor_shift(e, s), -f, std::ldexp(d, static_cast<int>(-s)) + 1 + 1.3, y);
+  set_approx(floor_shift(e, s), -f, d * pow2(-s) + 1 + 1.3, y);
 }
 
 }  // namespace
@@ -96,9 +95,9 @@ void exp_reduced(const big_int &r_fixed, std::int64_t w, double r_err, std::int6
   big_int e;
   double d;
   expm1_core(r_fixed, g, s, &e, &d);
-  e += big_int(1) << static_cast<std::uint64_t>(g);
+  e += two_to(g);
   // exp(r) is within 1.45 r_err units of exp of the r used, |r| <= 0.35.
-  set_approx(floor_shift(e, s), k - w, std::ldexp(d, static_cast<int>(-s)) + 1 + 1.45 * r_err, y);
+  set_approx(floor_shift(e, s), k - w, d * pow2(-s) + 1 + 1.45 * r_err, y);
 }
 
 void exp_approx(const big_int &a, std::int64_t base, std::int64_t prec, math_context *c,
@@ -134,7 +133,7 @@ void expm1_approx(const big_int &a, std::int64_t base, std::int64_t prec, math_c
     for (std::int64_t p = prec + 4;; p += 16) {
       exp_approx(a, base, p, c, y);
       if (y->e < 0)
-        y->m -= big_int(1) << static_cast<std::uint64_t>(-y->e);
+        y->m -= two_to(-y->e);
       else
         y->err += 1;  // 1 is at most a unit of 2^e
       if (within(*y, prec)) return;

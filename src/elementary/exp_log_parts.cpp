@@ -1,8 +1,15 @@
 // Small tools of the exponentials and logarithms on approximations.
+#include "elementary/exp_log_parts.h"
+
 #include <cmath>
 
-#include "elementary/exp_log_parts.h"
 #include "elementary/fixed.h"
+
+big_int two_to(std::int64_t k) {
+  big_int p = 1;
+  p <<= static_cast<std::uint64_t>(k);
+  return p;
+}
 
 big_int floor_shift(const big_int &a, std::int64_t s) {
   const std::uint64_t u = static_cast<std::uint64_t>(s);
@@ -44,7 +51,8 @@ void cut_to(const big_int &a, std::int64_t base, std::int64_t bits, big_int *m, 
 double rough_value(const big_int &a, std::int64_t base) {
   const std::int64_t drop = std::max<std::int64_t>(0, mag_bits(a) - 64);
   const double top = (big_int(abs(a)) >> static_cast<std::uint64_t>(drop)).convert_to<double>();
-  const std::int64_t ex = std::min<std::int64_t>(1 << 22, std::max<std::int64_t>(-(1 << 22), base + drop));
+  const std::int64_t ex =
+      std::min<std::int64_t>(1 << 22, std::max<std::int64_t>(-(1 << 22), base + drop));
   const double v = std::ldexp(top, static_cast<int>(ex));
   return a < 0 ? -v : v;
 }
@@ -70,7 +78,7 @@ bool within(const approx &y, std::int64_t prec) {
 }
 
 big_int fixed_value(const approx &y, std::int64_t w, double *err) {
-  *err = std::ldexp(static_cast<double>(y.err), static_cast<int>(std::max<std::int64_t>(-4000, std::min<std::int64_t>(4000, y.e + w)))) + 1;
+  *err = static_cast<double>(y.err) * pow2(y.e + w) + 1;
   return fixed_at(y.m, y.e, w);
 }
 

@@ -3,6 +3,9 @@
 #ifndef QUORVSUM_EXP_LOG_PARTS_H
 #define QUORVSUM_EXP_LOG_PARTS_H
 
+#include <algorithm>
+#include <cmath>
+
 #include "elementary/exp_log.h"
 
 // Bits of |x| (bit_length takes no negative values).
@@ -10,10 +13,21 @@ static inline std::int64_t mag_bits(const big_int &x) {
   return x.sign() < 0 ? bit_length(big_int(-x)) : bit_length(x);
 }
 
+// 2^e as a double, for the moderate exponents of error bounds (clamped
+// so that ldexp's int takes any e).
+static inline double pow2(std::int64_t e) {
+  return std::ldexp(
+      1.0, static_cast<int>(std::max<std::int64_t>(-4000, std::min<std::int64_t>(4000, e))));
+}
+
 // floor(log2 |x|) for x = a * 2^base, a != 0.
 static inline std::int64_t top_exponent(const big_int &a, std::int64_t base) {
   return base + mag_bits(a) - 1;
 }
+
+// 2^k for k >= 0 (built in place: GCC takes the temporaries of
+// big_int(1) << k for uninitialized once inlined).
+big_int two_to(std::int64_t k);
 
 // floor(a / 2^s) for s >= 0, whatever a's sign.
 big_int floor_shift(const big_int &a, std::int64_t s);

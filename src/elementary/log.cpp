@@ -54,8 +54,8 @@ QV_UNARY(log) {
   if (outside_domain(x, r, i)) return;
   std::int64_t k;
   if (power_of_two(x, &k) && k == 0) return fill_row(0.0, r, i);
-  round_function([&](std::int64_t prec, approx *y) { log_approx(x.a, x.base, prec, c, y); }, r,
-                 i, c);
+  round_function([&](std::int64_t prec, approx *y) { log_approx(x.a, x.base, prec, c, y); }, r, i,
+                 c);
 }
 
 QV_UNARY(log2) {
@@ -63,8 +63,7 @@ QV_UNARY(log2) {
   std::int64_t k;
   if (power_of_two(x, &k)) return whole_row(k, r, i);
   round_function(
-      [&](std::int64_t prec, approx *y) { log_over(x.a, x.base, prec, c, ln2_fixed, y); }, r, i,
-      c);
+      [&](std::int64_t prec, approx *y) { log_over(x.a, x.base, prec, c, ln2_fixed, y); }, r, i, c);
 }
 
 QV_UNARY(log10) {
@@ -82,10 +81,12 @@ QV_UNARY(log1p) {
   if (x.a.is_zero()) return fill_row(0.0, r, i);
   if (x.a < 0 && top_exponent(x.a, x.base) >= 0) {
     // |x| >= 1: -1 exactly when |a| is a power of two at 2^0, else x < -1.
-    const bool minus_one = mag_bits(x.a) - 1 == static_cast<std::int64_t>(boost::multiprecision::lsb(abs(x.a))) &&
-                           top_exponent(x.a, x.base) == 0;
+    const big_int mag = abs(x.a);
+    const bool minus_one =
+        top_exponent(x.a, x.base) == 0 &&
+        bit_length(mag) == static_cast<std::int64_t>(boost::multiprecision::lsb(mag)) + 1;
     return fill_row(minus_one ? inf_value(-1) : nan_value(), r, i);
   }
-  round_function([&](std::int64_t prec, approx *y) { log1p_approx(x.a, x.base, prec, c, y); },
-                 r, i, c);
+  round_function([&](std::int64_t prec, approx *y) { log1p_approx(x.a, x.base, prec, c, y); }, r, i,
+                 c);
 }

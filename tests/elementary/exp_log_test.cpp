@@ -29,7 +29,8 @@ void split_value(const big_float &x, big_int *a, std::int64_t *base) {
 }
 
 void set_value(const big_int &m, std::int64_t e, big_float &out) {
-  mpfr_set_prec(out.v, static_cast<mpfr_prec_t>(std::max<std::int64_t>(2, bit_length(big_int(abs(m))) + 1)));
+  mpfr_set_prec(
+      out.v, static_cast<mpfr_prec_t>(std::max<std::int64_t>(2, bit_length(big_int(abs(m))) + 1)));
   std::string hex = big_int(abs(m)).str(0, std::ios_base::hex);
   mpfr_set_str(out.v, hex.c_str(), 16, MPFR_RNDN);
   if (m < 0) mpfr_neg(out.v, out.v, MPFR_RNDN);
@@ -42,8 +43,8 @@ struct kernel_case {
   const char *name;
   kernel_fn kernel;
   mpfr_unary reference;
-  int lo, hi;         // the argument's top exponent
-  bool negative_ok;   // whether negative arguments are in the domain
+  int lo, hi;        // the argument's top exponent
+  bool negative_ok;  // whether negative arguments are in the domain
 };
 
 // exp's arguments stop where MPFR's exponent range does.
@@ -78,8 +79,8 @@ void expect_within(const kernel_case &k, const big_int &a, std::int64_t base, st
   mpfr_add(slack.v, slack.v, bound.v, MPFR_RNDU);
   mpfr_abs(limit.v, want.v, MPFR_RNDU);
   mpfr_mul_2si(limit.v, limit.v, static_cast<long>(-prec), MPFR_RNDU);
-  const std::string what = std::string(k.name) + " of " + exact_decimal(x).substr(0, 60) +
-                           " at " + std::to_string(prec) + " bits";
+  const std::string what = std::string(k.name) + " of " + exact_decimal(x).substr(0, 60) + " at " +
+                           std::to_string(prec) + " bits";
   EXPECT_LE(mpfr_cmp(diff.v, slack.v), 0) << what << ": off by more than its error";
   EXPECT_LE(mpfr_cmp(bound.v, limit.v), 0) << what << ": its error is above 2^-prec";
 }
@@ -108,8 +109,21 @@ TEST(ExpLogKernels, WithinTheirBoundAtEveryPrecision) {
 TEST(ExpLogKernels, NearTheirHardPoints) {
   // Arguments next to where the reductions switch: around +-1/4 and 1/2
   // (expm1, log1p), powers of two and 3/4, 3/2 (log), multiples of ln 2.
-  const double points[] = {0.25, -0.25, 0.5, -0.5, 0.75, 1.5, 1, 2, 0.6931471805599453,
-                           -0.6931471805599453, 0.34657359027997264, 1e-300, -1e-300, 710, -745};
+  const double points[] = {0.25,
+                           -0.25,
+                           0.5,
+                           -0.5,
+                           0.75,
+                           1.5,
+                           1,
+                           2,
+                           0.6931471805599453,
+                           -0.6931471805599453,
+                           0.34657359027997264,
+                           1e-300,
+                           -1e-300,
+                           710,
+                           -745};
   const std::int64_t precs[] = {20, 113, 600};
   for (const kernel_case &k : kernels) {
     math_context c;
@@ -135,6 +149,22 @@ TEST(ExpLogKernels, NearTheirHardPoints) {
   }
 }
 
+// A fault once seen: Boost's right shift of this t = x / 4 - 1 < 0 (210
+// bits, by 52) dropped its sign, and log(x) came out 1.6% off. Every
+// kernel on +-x at precisions that cut it.
+TEST(ExpLogKernels, KeepTheSignOfCutNegatives) {
+  const big_int a("0xdc7f50665c46f27398dcea2394bffffffffffffffffffffffffff");
+  const std::int64_t precs[] = {60, 100, 138, 150};
+  for (const kernel_case &k : kernels) {
+    math_context c;
+    for (std::int64_t prec : precs) {
+      expect_within(k, a, -210, prec, &c);
+      expect_within(k, a, -213, prec, &c);  // x / 8, below 1/2
+      if (k.negative_ok) expect_within(k, -a, -213, prec, &c);
+    }
+  }
+}
+
 struct function_case {
   const char *name;
   mpfr_unary reference;
@@ -145,9 +175,9 @@ struct function_case {
 // The tops reach past both ends of each range (overflow, underflow,
 // expm1's -1) and down to tiny arguments.
 const function_case functions[] = {
-    {"exp", mpfr_exp, -40, 11, false},    {"expm1", mpfr_expm1, -60, 11, false},
-    {"exp2", mpfr_exp2, -40, 12, false},  {"exp10", mpfr_exp10, -40, 10, false},
-    {"log", mpfr_log, -1100, 1023, true}, {"log1p", mpfr_log1p, -60, 1023, false},
+    {"exp", mpfr_exp, -40, 11, false},      {"expm1", mpfr_expm1, -60, 11, false},
+    {"exp2", mpfr_exp2, -40, 12, false},    {"exp10", mpfr_exp10, -40, 10, false},
+    {"log", mpfr_log, -1100, 1023, true},   {"log1p", mpfr_log1p, -60, 1023, false},
     {"log2", mpfr_log2, -1100, 1023, true}, {"log10", mpfr_log10, -1100, 1023, true},
 };
 
@@ -176,11 +206,12 @@ rows_of rows_for(random_source &g, const function_case &f, int mant_length, int 
 TEST(ExpLogFunctions, MatchMpfrOnRandomRows) {
   random_source g(7001);
   const int lengths[][3] = {{1, 1, 30}, {22, 5, 60}, {53, 1, 40}, {53, 2, 40},
-                            {7, 9, 20},  {53, 40, 6}, {16, 128, 2}};
+                            {7, 9, 20}, {53, 40, 6}, {16, 128, 2}};
   for (const function_case &f : functions)
     for (const auto &ln : lengths) {
-      const math_case c{f.name, rows_for(g, f, ln[0], ln[1], static_cast<std::size_t>(ln[2])), {},
-                        {}, ln[0], ln[1]};
+      const math_case c{f.name, rows_for(g, f, ln[0], ln[1], static_cast<std::size_t>(ln[2])),
+                        {},     {},
+                        ln[0],  ln[1]};
       expect_mpfr(c, f.reference);
     }
 }
@@ -201,10 +232,10 @@ struct hard_case {
 };
 
 const hard_case hard_cases[] = {
-    {"exp", mpfr_exp, mpfr_log, -6, 10, false},      {"expm1", mpfr_expm1, mpfr_log1p, -30, 6, true},
-    {"exp2", mpfr_exp2, mpfr_log2, -6, 10, false},   {"exp10", mpfr_exp10, mpfr_log10, -6, 10, false},
-    {"log", mpfr_log, mpfr_exp, -30, 3, true},       {"log1p", mpfr_log1p, mpfr_expm1, -30, 3, true},
-    {"log2", mpfr_log2, mpfr_exp2, -30, 3, true},    {"log10", mpfr_log10, mpfr_exp10, -30, 2, true},
+    {"exp", mpfr_exp, mpfr_log, -6, 10, false},    {"expm1", mpfr_expm1, mpfr_log1p, -30, 6, true},
+    {"exp2", mpfr_exp2, mpfr_log2, -6, 10, false}, {"exp10", mpfr_exp10, mpfr_log10, -6, 10, false},
+    {"log", mpfr_log, mpfr_exp, -30, 3, true},     {"log1p", mpfr_log1p, mpfr_expm1, -30, 3, true},
+    {"log2", mpfr_log2, mpfr_exp2, -30, 3, true},  {"log10", mpfr_log10, mpfr_exp10, -30, 2, true},
 };
 
 // Rows whose results lie within about 2^-(P+40) of a rounding midpoint
@@ -221,7 +252,8 @@ TEST(ExpLogFunctions, MatchMpfrNextToRoundingBoundaries) {
         big_float mid(2), x(2 * bits + 60);
         random_odd(g, bits + 1, g.between(h.lo, h.hi), mid);
         if (mpfr_sgn(mid.v) < 0 && !h.negative) mpfr_neg(mid.v, mid.v, MPFR_RNDN);
-        if (std::string(h.name) == "expm1" && mpfr_cmp_si(mid.v, -1) <= 0) mpfr_neg(mid.v, mid.v, MPFR_RNDN);
+        if (std::string(h.name) == "expm1" && mpfr_cmp_si(mid.v, -1) <= 0)
+          mpfr_neg(mid.v, mid.v, MPFR_RNDN);
         h.inverse(x.v, mid.v, MPFR_RNDN);
         return segments_of(x, ln[0], x_segments);
       });
@@ -235,8 +267,12 @@ TEST(ExpLogFunctions, HandCheckedTable) {
   for (const auto &cells : table) {
     ASSERT_EQ(cells.size(), 6u) << cells[0];
     SCOPED_TRACE(cells[0]);
-    const math_case c{cells[1], {parse_vector(cells[2])}, {}, {},
-                      static_cast<int>(parse_value(cells[3])), static_cast<int>(parse_value(cells[4]))};
+    const math_case c{cells[1],
+                      {parse_vector(cells[2])},
+                      {},
+                      {},
+                      static_cast<int>(parse_value(cells[3])),
+                      static_cast<int>(parse_value(cells[4]))};
     const vec want = parse_vector(cells[5]);
     ASSERT_EQ(want.size(), static_cast<std::size_t>(c.elem_count));
     expect_rows(c, [&](std::size_t) { return want; });
