@@ -52,7 +52,7 @@ std::int64_t whole_value(const math_arg &x) {
 // 2^x: x = n + f, n whole, |f| <= 1/2 exactly, 2^f = exp(f ln 2).
 void exp2_approx(const math_arg &x, std::int64_t prec, math_context *c, approx *y) {
   const std::int64_t s = -x.base;  // x is not whole, so base < 0
-  const big_int n = floor_shift(x.a + (big_int(1) << static_cast<std::uint64_t>(s - 1)), s);
+  const big_int n = floor_shift(x.a + two_to(s - 1), s);
   const big_int f = x.a - (n << static_cast<std::uint64_t>(s));
   const std::int64_t k = n.convert_to<std::int64_t>();
   for (std::int64_t w = prec + 16;; w += 16) {

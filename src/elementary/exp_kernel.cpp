@@ -63,7 +63,7 @@ void expm1_core(const big_int &u, std::int64_t g, std::int64_t s, big_int *e, do
 // dividing by j + 1), x's own cut adding one more as |S'| < 0.6; times x
 // cut to w bits.
 void expm1_tiny(const big_int &a, std::int64_t base, std::int64_t w, approx *y) {
-  const big_int one = big_int(1) << static_cast<std::uint64_t>(w);
+  const big_int one = two_to(w);
   big_int sum = one;
   const double n = add_terms(one, fixed_at(a, base, w), w, &sum);
   big_int m;
@@ -95,7 +95,7 @@ void exp_reduced(const big_int &r_fixed, std::int64_t w, double r_err, std::int6
   big_int e;
   double d;
   expm1_core(r_fixed, g, s, &e, &d);
-  e += big_int(1) << static_cast<std::uint64_t>(g);
+  e += two_to(g);
   // exp(r) is within 1.45 r_err units of exp of the r used, |r| <= 0.35.
   set_approx(floor_shift(e, s), k - w, d * pow2(-s) + 1 + 1.45 * r_err, y);
 }
@@ -133,7 +133,7 @@ void expm1_approx(const big_int &a, std::int64_t base, std::int64_t prec, math_c
     for (std::int64_t p = prec + 4;; p += 16) {
       exp_approx(a, base, p, c, y);
       if (y->e < 0)
-        y->m -= big_int(1) << static_cast<std::uint64_t>(-y->e);
+        y->m -= two_to(-y->e);
       else
         y->err += 1;  // 1 is at most a unit of 2^e
       if (within(*y, prec)) return;

@@ -25,6 +25,10 @@ static inline std::int64_t top_exponent(const big_int &a, std::int64_t base) {
   return base + mag_bits(a) - 1;
 }
 
+// 2^k for k >= 0 (built in place: GCC takes the temporaries of
+// big_int(1) << k for uninitialized once inlined).
+big_int two_to(std::int64_t k);
+
 // floor(a / 2^s) for s >= 0, whatever a's sign.
 big_int floor_shift(const big_int &a, std::int64_t s);
 

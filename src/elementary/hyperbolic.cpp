@@ -28,7 +28,7 @@ bool tiny_row(const math_arg &x, bool above, const result_rows &r, std::size_t i
 
 // Whether e^|x| / 2 overflows: |x| log2 e - 1 past the largest exponent.
 bool exp_overflows(const math_arg &x, const result_rows &r) {
-  return top_of(x) > 12 || power_range(double_of(x.a, x.base) * M_LOG2E - 1, r) > 0;
+  return top_of(x) > 12 || power_range(double_of(x.a, x.base) * log2e_in_double - 1, r) > 0;
 }
 
 // Row i of r from a sign and a kind, for the infinities and NaN.
@@ -86,7 +86,8 @@ QV_UNARY(cosh) {
         exp_approx(ax, x.base, prec + 4, c, &e);
         const std::int64_t low = std::min<std::int64_t>(e.e, 0), inv_shift = -low - e.e;
         const big_int inv = inv_shift >= 0 ? big_int(up(1, inv_shift) / e.m) : big_int(0);
-        set_units(up(e.m, e.e - low) + inv, low - 1, up(3 * big_int(e.err), e.e - low) + 1, false, y);
+        set_units(up(e.m, e.e - low) + inv, low - 1, up(3 * big_int(e.err), e.e - low) + 1, false,
+                  y);
       },
       r, i, c);
 }
@@ -131,7 +132,8 @@ void log1p_of(big_int m, std::int64_t e, std::int64_t q, std::int64_t prec, bool
 }
 
 // a 2^ea + b 2^eb exactly, at the lower exponent, into *e.
-big_int sum_at(const big_int &a, std::int64_t ea, const big_int &b, std::int64_t eb, std::int64_t *e) {
+big_int sum_at(const big_int &a, std::int64_t ea, const big_int &b, std::int64_t eb,
+               std::int64_t *e) {
   *e = std::min(ea, eb);
   return up(a, ea - *e) + up(b, eb - *e);
 }
@@ -176,7 +178,8 @@ QV_UNARY(acosh) {
   if (top_d < -result_bits(r) - 8) {
     scaled s;
     scaled_root(d, ed + 1, result_bits(r), &s);
-    if (!s.sticky && round_beside(s.x, s.z, false, bit_length(s.x) + s.z + top_d - 3, false, r, i, c))
+    if (!s.sticky &&
+        round_beside(s.x, s.z, false, bit_length(s.x) + s.z + top_d - 3, false, r, i, c))
       return;
   }
   // acosh x = log1p(t), t = d + sqrt(d (d + 2)): positive terms, the root

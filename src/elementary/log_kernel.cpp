@@ -23,7 +23,7 @@ std::int64_t guard_bits(std::int64_t prec) { return bit_length(big_int(prec)) + 
 // more units and the last cut's one: below 2n + 10 units all told.
 void log1p_series(const big_int &a, std::int64_t base, std::int64_t w, approx *y) {
   const std::uint64_t uw = static_cast<std::uint64_t>(w);
-  const big_int one = big_int(1) << uw, t = fixed_at(a, base, w);
+  const big_int one = two_to(w), t = fixed_at(a, base, w);
   const big_int z = div_fixed(t, 2 * one + t, w);
   const big_int q = (z * z) >> uw;
   big_int p = one, sum = one;
@@ -57,7 +57,7 @@ void log1p_roots(const big_int &a, std::int64_t base, std::int64_t w, std::int64
                  std::int64_t k, approx *y) {
   const std::int64_t f = w + lz + k + 6;
   const std::uint64_t uf = static_cast<std::uint64_t>(f);
-  const big_int one = big_int(1) << uf;
+  const big_int one = two_to(f);
   big_int m = one + fixed_at(a, base, f);
   for (std::int64_t i = 0; i < k; i++) m = integer_root(m << uf);
   approx s;
@@ -92,7 +92,7 @@ void log_approx(const big_int &a, std::int64_t base, std::int64_t prec, math_con
   std::int64_t shift = bl - 1;
   if (bl >= 2 && bit_test(a, static_cast<unsigned>(bl - 2))) shift = bl;
   const std::int64_t k = base + shift;
-  const big_int t = a - (big_int(1) << static_cast<std::uint64_t>(shift));
+  const big_int t = a - two_to(shift);
   if (k == 0) return log1p_near(t, -shift, prec, y);
   // |log x| >= ln 2 - log(4/3) > 0.28, |log1p(t)| < 0.41: both parts at w
   // bits, k ln 2 within 2 units (ln 2 at kb + 1 more bits), log1p(t)
@@ -119,7 +119,7 @@ void log1p_approx(const big_int &a, std::int64_t base, std::int64_t prec, math_c
   if (ex <= -3 || (ex == -2 && a > 0)) return log1p_near(a, base, prec, y);
   // 1 + x exactly: |x| < 2^1024, so a whole x has at most 1024 bits.
   if (base >= 0) return log_approx((a << static_cast<std::uint64_t>(base)) + 1, 0, prec, c, y);
-  log_approx(a + (big_int(1) << static_cast<std::uint64_t>(-base)), base, prec, c, y);
+  log_approx(a + two_to(-base), base, prec, c, y);
 }
 
 void log_over(const big_int &a, std::int64_t base, std::int64_t prec, math_context *c,

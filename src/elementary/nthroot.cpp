@@ -27,7 +27,8 @@ big_int scaled_double(double t, std::int64_t shift) {
   const double f = std::frexp(std::fabs(t), &ex);
   big_int m(static_cast<std::uint64_t>(std::ldexp(f, 53)));
   const std::int64_t s = shift + ex - 53;
-  m = s >= 0 ? big_int(m << static_cast<std::uint64_t>(s)) : big_int(m >> static_cast<std::uint64_t>(-s));
+  m = s >= 0 ? big_int(m << static_cast<std::uint64_t>(s))
+             : big_int(m >> static_cast<std::uint64_t>(-s));
   return t < 0 ? big_int(-m) : m;
 }
 
@@ -41,7 +42,8 @@ void first_root(const big_int &a, std::int64_t base, double n, std::int64_t n_bi
   const double lx = log2_times(a, base, 1.0), lz = lx / n;
   const double k = std::nearbyint(lz), f = lz - k;
   const std::int64_t p = 64 + n_bits;
-  z->m = (big_int(1) << static_cast<std::uint64_t>(p)) + scaled_double(std::expm1(f * M_LN2), p);
+  z->m = (big_int(1) << static_cast<std::uint64_t>(p)) +
+         scaled_double(std::expm1(f * ln2_in_double), p);
   z->e = static_cast<std::int64_t>(k) - p;
   const double spread = std::min(1.0, std::fabs(lz)) + (1 + std::fabs(lx)) / n;
   *good = 46 - static_cast<std::int64_t>(std::ceil(std::log2(spread)));
@@ -97,8 +99,8 @@ big_int newton_step(const big_int &a, std::int64_t base, const big_int &n, std::
 // units of z) of the root, near 2^-q relative: Newton's steps from the
 // double root, each nearly doubling the correct bits (the error e becomes
 // about n e^2), the last at q + 8 bits.
-big_int float_root(const big_int &a, std::int64_t base, const big_int &n, double nd,
-                   std::int64_t q, floating *z) {
+big_int float_root(const big_int &a, std::int64_t base, const big_int &n, double nd, std::int64_t q,
+                   floating *z) {
   const std::int64_t n_bits = bit_length(n);
   std::int64_t good;
   first_root(a, base, nd, n_bits, z, &good);
@@ -113,7 +115,8 @@ big_int float_root(const big_int &a, std::int64_t base, const big_int &n, double
 // Whether a 2^base (a odd) is r^n 2^(base/n) for a whole r, into *r.
 bool perfect_power(const big_int &a, std::int64_t base, const big_int &n, double nd, big_int *r) {
   if (nd * 1.58 > static_cast<double>(bit_length(a)) && a != 1) return false;  // 3^n > a
-  if (nd > 1e15 || base % static_cast<std::int64_t>(nd) != 0) return nd > 1e15 && base == 0;
+  // Past 2^50 only 1 itself is a perfect power: |base| < 2^21.
+  if (nd > 1e15 ? base != 0 : base % static_cast<std::int64_t>(nd) != 0) return false;
   if (a == 1) {
     *r = 1;
     return true;
@@ -138,8 +141,8 @@ void exact_root(const big_int &root, std::int64_t base, bool reciprocal, bool ne
 
 // The root's approximation for Ziv's loop; 1 / z from 2^(2p) / z.m with
 // its relative error at most doubled, plus a unit.
-void root_approx(const big_int &a, std::int64_t base, const big_int &n, double nd,
-                 bool reciprocal, bool negative, std::int64_t prec, approx *y) {
+void root_approx(const big_int &a, std::int64_t base, const big_int &n, double nd, bool reciprocal,
+                 bool negative, std::int64_t prec, approx *y) {
   floating z;
   big_int err = float_root(a, base, n, nd, prec + 2, &z);
   if (reciprocal) {
@@ -193,7 +196,7 @@ void root_row(const math_arg &x, double n, const result_rows &r, std::size_t i, 
           exact = found ? 2 : 1;
         }
         if (exact == 2) {
-          const std::int64_t e = base / static_cast<std::int64_t>(nd);
+          const std::int64_t e = base == 0 ? 0 : base / static_cast<std::int64_t>(nd);
           y->m = negative ? big_int(-root) : root;
           y->e = reciprocal ? -e : e;
           y->err = 0;

@@ -85,7 +85,9 @@ void fractional_power(const math_arg &x, const math_arg &y, const result_rows &r
   if (range != 0) return fill_row(range > 0 ? inf_value(1) : 0.0, r, i);
   const big_int ys = y.a;
   round_function(
-      [&](std::int64_t prec, approx *out) { exp_log_approx(x.a, x.base, ys, y.base, v, prec, c, out); },
+      [&](std::int64_t prec, approx *out) {
+        exp_log_approx(x.a, x.base, ys, y.base, v, prec, c, out);
+      },
       r, i, c);
 }
 

@@ -26,15 +26,17 @@ double log2_abs(const big_int &a, std::int64_t base, std::int64_t *ex) {
   std::int64_t s;
   if (top != 0 && top != 1) {
     const double f = top_bits(a, &s);
-    return std::log2(std::ldexp(f, static_cast<int>(s - bit_length(a) + 1))) + static_cast<double>(top - 1);
+    return std::log2(std::ldexp(f, static_cast<int>(s - bit_length(a) + 1))) +
+           static_cast<double>(top - 1);
   }
   if (base >= 0) return 0;  // |x| = 1
   const big_int d = abs(a) - (big_int(1) << static_cast<std::uint64_t>(-base));
   if (d.is_zero()) return 0;
   const double f = top_bits(d, &s) * (d < 0 ? -1 : 1);
-  if (s + base + 64 >= -1000) return std::log1p(std::ldexp(f, static_cast<int>(s + base))) / M_LN2;
+  if (s + base + 64 >= -1000)
+    return std::log1p(std::ldexp(f, static_cast<int>(s + base))) / ln2_in_double;
   *ex = s + base;  // log1p(u) = u (1 - u/2 + ...): u alone is close enough
-  return f / M_LN2;
+  return f / ln2_in_double;
 }
 
 }  // namespace

@@ -8,6 +8,10 @@
 
 #include "elementary/approx.h"
 
+// ln 2 and log2 e as doubles (the M_ names are not everywhere).
+constexpr double ln2_in_double = 0.69314718055994530942;
+constexpr double log2e_in_double = 1.44269504088896340736;
+
 // |x| = a * 2^base with a odd, for a finite nonzero x.
 void odd_part(const math_arg &x, big_int *a, std::int64_t *base);
 
@@ -70,4 +74,3 @@ bool round_beside(const big_int &a, std::int64_t base, bool above, std::int64_t 
                   const result_rows &r, std::size_t i, math_context *c);
 
 #endif
-

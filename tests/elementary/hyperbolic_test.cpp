@@ -17,9 +17,9 @@ struct hyperbolic {
   mpfr_unary f, inverse;
 };
 
-const hyperbolic functions[] = {{"sinh", mpfr_sinh, mpfr_asinh},   {"cosh", mpfr_cosh, mpfr_acosh},
-                                {"tanh", mpfr_tanh, mpfr_atanh},   {"asinh", mpfr_asinh, mpfr_sinh},
-                                {"acosh", mpfr_acosh, mpfr_cosh},  {"atanh", mpfr_atanh, mpfr_tanh}};
+const hyperbolic functions[] = {{"sinh", mpfr_sinh, mpfr_asinh},  {"cosh", mpfr_cosh, mpfr_acosh},
+                                {"tanh", mpfr_tanh, mpfr_atanh},  {"asinh", mpfr_asinh, mpfr_sinh},
+                                {"acosh", mpfr_acosh, mpfr_cosh}, {"atanh", mpfr_atanh, mpfr_tanh}};
 
 // A midpoint of P + 1 bits (its last bit set) near 2^top.
 void midpoint_of(random_source &g, long P, long top, big_float &m) { random_odd(g, P + 1, top, m); }
@@ -43,8 +43,9 @@ TEST(Hyperbolic, MatchesMpfrOnRandomRows) {
   random_source g(51);
   for (const hyperbolic &h : functions)
     for (const auto &ln : lengths) {
-      expect_mpfr({h.name, draw_rows(30, [&] { return any_row(g, ln[0], ln[1]); }), {}, {}, ln[0], ln[1]}, h.f);
-      expect_mpfr({h.name, draw_rows(30, [&] { return in_domain(g, h.name, ln[0], ln[1]); }), {}, {}, ln[0], ln[1]},
+      const int L = ln[0], N = ln[1];
+      expect_mpfr({h.name, draw_rows(30, [&] { return any_row(g, L, N); }), {}, {}, L, N}, h.f);
+      expect_mpfr({h.name, draw_rows(30, [&] { return in_domain(g, h.name, L, N); }), {}, {}, L, N},
                   h.f);
     }
 }
@@ -52,7 +53,9 @@ TEST(Hyperbolic, MatchesMpfrOnRandomRows) {
 TEST(Hyperbolic, LongRows) {
   random_source g(52);
   for (const hyperbolic &h : functions)
-    expect_mpfr({h.name, draw_rows(2, [&] { return in_domain(g, h.name, 53, 150); }), {}, {}, 53, 309}, h.f);
+    expect_mpfr(
+        {h.name, draw_rows(2, [&] { return in_domain(g, h.name, 53, 150); }), {}, {}, 53, 309},
+        h.f);
 }
 
 TEST(Hyperbolic, TinyArgumentsOnBoundaries) {
@@ -107,9 +110,9 @@ TEST(Hyperbolic, NearTheEndsOfTheDomains) {
     }
     expect_mpfr(up, mpfr_acosh);
     expect_mpfr(down, mpfr_atanh);
-    const math_case big{"sinh", {{710.4758600739439}, {-710.4758600739439}, {710.4758600739440}, {710.5},
-                                 {-711}, {1e300}, {-0x1p60}, {20000}, {0x1.ffp9, 0x1p-60}},
-                        {}, {}, L, ln[1]};
+    const rows_of big_rows = {{710.4758600739439}, {-710.4758600739439}, {710.4758600739440},
+                              {710.5}, {-711}, {1e300}, {-0x1p60}, {20000}, {0x1.ffp9, 0x1p-60}};
+    const math_case big{"sinh", big_rows, {}, {}, L, ln[1]};
     expect_mpfr(big, mpfr_sinh);
     math_case big_cosh = big;
     big_cosh.fn = "cosh";
@@ -154,6 +157,8 @@ TEST(Hyperbolic, HardToRound) {
     }
 }
 
-TEST(HyperbolicSpecialValues, HandCheckedTable) { expect_special_table("elementary_hyperbolic.txt", {}); }
+TEST(HyperbolicSpecialValues, HandCheckedTable) {
+  expect_special_table("elementary_hyperbolic.txt", {});
+}
 
 }  // namespace

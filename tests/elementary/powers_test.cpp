@@ -49,7 +49,8 @@ int mpfr_nthroot(mpfr_ptr out, mpfr_srcptr x, long n, mpfr_rnd_t rnd) {
 math_case random_case(random_source &g, const char *fn, const std::vector<double> &ks, int L, int N,
                       std::size_t rows) {
   math_case c{fn, draw_rows(rows, [&] { return any_row(g, L, N); }), {}, {}, L, N};
-  for (std::size_t j = 0; j < rows; j++) c.k.push_back(ks[static_cast<std::size_t>(g.between(0, static_cast<int>(ks.size()) - 1))]);
+  for (std::size_t j = 0; j < rows; j++)
+    c.k.push_back(ks[static_cast<std::size_t>(g.between(0, static_cast<int>(ks.size()) - 1))]);
   return c;
 }
 
@@ -94,7 +95,8 @@ vec huge_power(const vec &x, double k, int L, int N) {
   operand_value(x, L, a);
   mpz_t n;
   mpz_init_set_d(n, k);
-  const vec v = nearest_result(L, N, [&](mpfr_ptr out) { return mpfr_pow_z(out, a.v, n, MPFR_RNDN); });
+  const vec v =
+      nearest_result(L, N, [&](mpfr_ptr out) { return mpfr_pow_z(out, a.v, n, MPFR_RNDN); });
   mpz_clear(n);
   return v;
 }
@@ -106,10 +108,14 @@ TEST(Pown, HugeExponentsNearOne) {
     vec x;
     double k;
   };
-  const huge cases[] = {{{1, 0x1p-60}, 0x1p60},          {{1, -0x1p-60}, 0x1p62},
-                        {{1, 0x1p-200}, -0x1p200},       {{1, 0x1.8p-500, 0x1p-560}, 0x1.2345p505},
-                        {{-1, -0x1p-900}, 0x1.fffffffffffffp899}, {{1.5}, 1771},
-                        {{0.75, 0x1p-70}, -2400},        {{3}, -677},
+  const huge cases[] = {{{1, 0x1p-60}, 0x1p60},
+                        {{1, -0x1p-60}, 0x1p62},
+                        {{1, 0x1p-200}, -0x1p200},
+                        {{1, 0x1.8p-500, 0x1p-560}, 0x1.2345p505},
+                        {{-1, -0x1p-900}, 0x1.fffffffffffffp899},
+                        {{1.5}, 1771},
+                        {{0.75, 0x1p-70}, -2400},
+                        {{3}, -677},
                         {{1, 0x1p-50}, 0x1p1000}};
   for (const auto &ln : {std::array<int, 2>{22, 5}, {53, 4}, {1, 30}}) {
     for (const huge &h : cases) {
@@ -218,7 +224,8 @@ TEST(Nthroot, HugeRootsNearOne) {
         mpfr_div_d(v.v, v.v, k, MPFR_RNDN);
         mpfr_exp(v.v, v.v, MPFR_RNDN);
         if (x[0] < 0) mpfr_neg(v.v, v.v, MPFR_RNDN);
-        return nearest_result(ln[0], ln[1], [&](mpfr_ptr out) { return mpfr_set(out, v.v, MPFR_RNDN); });
+        return nearest_result(ln[0], ln[1],
+                              [&](mpfr_ptr out) { return mpfr_set(out, v.v, MPFR_RNDN); });
       });
     }
   }
@@ -227,16 +234,22 @@ TEST(Nthroot, HugeRootsNearOne) {
 TEST(Cbrt, MatchesMpfr) {
   random_source g(24);
   for (const auto &ln : lengths)
-    expect_mpfr({"cbrt", draw_rows(40, [&] { return any_row(g, ln[0], ln[1]); }), {}, {}, ln[0], ln[1]},
-                mpfr_cbrt);
-  expect_mpfr({"cbrt", draw_rows(3, [&] { return any_row(g, 1, 8190); }), {}, {}, 1, 16384}, mpfr_cbrt);
+    expect_mpfr(
+        {"cbrt", draw_rows(40, [&] { return any_row(g, ln[0], ln[1]); }), {}, {}, ln[0], ln[1]},
+        mpfr_cbrt);
+  expect_mpfr({"cbrt", draw_rows(3, [&] { return any_row(g, 1, 8190); }), {}, {}, 1, 16384},
+              mpfr_cbrt);
 }
 
 TEST(Hypot, MatchesMpfrOnRandomRows) {
   random_source g(31);
   for (const auto &ln : lengths) {
-    const math_case c{"hypot", draw_rows(40, [&] { return any_row(g, ln[0], ln[1]); }),
-                      draw_rows(40, [&] { return any_row(g, ln[0], ln[1]); }), {}, ln[0], ln[1]};
+    const math_case c{"hypot",
+                      draw_rows(40, [&] { return any_row(g, ln[0], ln[1]); }),
+                      draw_rows(40, [&] { return any_row(g, ln[0], ln[1]); }),
+                      {},
+                      ln[0],
+                      ln[1]};
     expect_mpfr(c, mpfr_hypot);
   }
 }
@@ -276,8 +289,12 @@ TEST(Hypot, HardToRoundAndFarApart) {
 
 TEST(Hypot, LongResults) {
   random_source g(33);
-  expect_mpfr({"hypot", draw_rows(3, [&] { return any_row(g, 53, 152); }),
-               draw_rows(3, [&] { return any_row(g, 53, 152); }), {}, 53, 309},
+  expect_mpfr({"hypot",
+               draw_rows(3, [&] { return any_row(g, 53, 152); }),
+               draw_rows(3, [&] { return any_row(g, 53, 152); }),
+               {},
+               53,
+               309},
               mpfr_hypot);
 }
 
@@ -315,7 +332,8 @@ TEST(Pow, MatchesMpfrOnRandomRows) {
   for (const auto &ln : lengths) {
     const int L = ln[0], N = ln[1];
     math_case c{"pow", draw_rows(40, [&] { return any_row(g, L, N); }), {}, {}, L, N};
-    for (std::size_t j = 0; j < c.x.size(); j++) c.y.push_back(g.chance(50) ? short_y(g) : any_row(g, L, N));
+    for (std::size_t j = 0; j < c.x.size(); j++)
+      c.y.push_back(g.chance(50) ? short_y(g) : any_row(g, L, N));
     expect_rows(c, [&](std::size_t i) { return expected_pow(c, i); });
     // Positive x, where every y has a real power.
     for (vec &x : c.x)
@@ -371,9 +389,10 @@ TEST(Pow, HardToRound) {
 TEST(Pow, RangesAndHugeExponents) {
   // Results past the range and below the grid, powers of numbers near 1
   // to huge exponents, whole and not, and long rows.
-  const vec xs[] = {{1, 0x1p-60}, {1, -0x1p-70}, {2}, {0.5}, {3, 0x1p-50}, {0x1p-1000}, {0x1.8p1000}};
-  const vec ys[] = {{0x1p60}, {-0x1p61}, {0x1.8p59, 0x1p-10}, {1100}, {-1100.5}, {0x1p-70},
-                    {-1e-300}, {20000.25}, {0x1.1p1000}};
+  const vec xs[] = {{1, 0x1p-60}, {1, -0x1p-70}, {2},         {0.5},
+                    {3, 0x1p-50}, {0x1p-1000},   {0x1.8p1000}};
+  const vec ys[] = {{0x1p60},  {-0x1p61}, {0x1.8p59, 0x1p-10}, {1100},      {-1100.5},
+                    {0x1p-70}, {-1e-300}, {20000.25},          {0x1.1p1000}};
   for (const auto &ln : {std::array<int, 2>{22, 5}, {53, 3}, {1, 8}}) {
     math_case c{"pow", {}, {}, {}, ln[0], ln[1]};
     for (const vec &x : xs)

@@ -13,12 +13,14 @@
 
 // Every line of the table through a whole call; K for the functions of
 // integer_fns, a Y row for the other binary ones.
-inline void expect_special_table(const std::string &file, const std::set<std::string> &integer_fns) {
+inline void expect_special_table(const std::string &file,
+                                 const std::set<std::string> &integer_fns) {
   const auto table = read_table(file);
   ASSERT_GT(table.size(), 20u);
   for (const auto &cells : table) {
     ASSERT_EQ(cells.size(), 6u) << cells[0];
-    math_case c{cells[1], {parse_vector(cells[2])}, {}, {}, static_cast<int>(parse_value(cells[4])), 3};
+    math_case c{cells[1], {parse_vector(cells[2])}, {}, {}, static_cast<int>(parse_value(cells[4])),
+                3};
     if (cells[3] != "-") {
       if (integer_fns.count(c.fn))
         c.k = {parse_value(cells[3])};
