@@ -7,10 +7,14 @@ namespace {
 // fewer than 2^40 terms stays below one unit once they are cut off.
 constexpr unsigned series_guard = 48;
 
-// x >> s or x << -s.
+// x >> s toward zero, or x << -s. Boost's right shift of some negative
+// values drops their sign, so the magnitude is shifted.
 big_int shifted(const big_int &x, std::int64_t s) {
-  if (s >= 0) return x >> static_cast<std::uint64_t>(s);
-  return x << static_cast<std::uint64_t>(-s);
+  if (s < 0) return x << static_cast<std::uint64_t>(-s);
+  if (x.sign() >= 0) return x >> static_cast<std::uint64_t>(s);
+  big_int m = -x;
+  m >>= static_cast<std::uint64_t>(s);
+  return -m;
 }
 
 // A constant kept at *kept_w bits, worked out afresh by make(w) when more
@@ -30,7 +34,7 @@ big_int kept_constant(big_int *kept, std::int64_t *kept_w, std::int64_t w, make_
 big_int fixed_of(const big_int &x, std::int64_t base, std::int64_t w) { return shifted(x, -(base + w)); }
 
 big_int mul_fixed(const big_int &x, const big_int &y, std::int64_t w) {
-  return (x * y) >> static_cast<std::uint64_t>(w);
+  return shifted(x * y, w);
 }
 
 big_int div_fixed(const big_int &x, const big_int &y, std::int64_t w) {
