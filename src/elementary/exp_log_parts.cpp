@@ -78,7 +78,9 @@ bool within(const approx &y, std::int64_t prec) {
 }
 
 big_int fixed_value(const approx &y, std::int64_t w, double *err) {
-  *err = static_cast<double>(y.err) * pow2(y.e + w) + 1;
+  // An exact y (a zero log1p, say) may sit at any scale, where the power
+  // alone would overflow.
+  *err = y.err == 0 ? 1 : static_cast<double>(y.err) * pow2(y.e + w) + 1;
   return fixed_at(y.m, y.e, w);
 }
 

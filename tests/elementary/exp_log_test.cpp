@@ -224,6 +224,17 @@ TEST(ExpLogFunctions, MatchMpfrAtTheLongestRows) {
   }
 }
 
+// Arguments whose logarithm is k ln 2 alone, at results longer than a
+// double's exponent range in bits, where the zero log1p of the reduced
+// part once gave its bound an infinite scale.
+TEST(ExpLogFunctions, PowersOfTwoAtLongLengths) {
+  const rows_of rows{{-1.0, std::ldexp(1.0, 45)}, {0.5}, {std::ldexp(1.0, 900)}};
+  for (const auto &ln : {std::make_pair(52, 23), std::make_pair(1, 2000)}) {
+    expect_mpfr({"log1p", {rows[0]}, {}, {}, ln.first, ln.second}, mpfr_log1p);
+    expect_mpfr({"log", {rows[1], rows[2]}, {}, {}, ln.first, ln.second}, mpfr_log);
+  }
+}
+
 struct hard_case {
   const char *name;
   mpfr_unary reference, inverse;
