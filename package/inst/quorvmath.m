@@ -105,7 +105,7 @@
 %     E  (frexp) an M-by-1 double column of exponents.
 %
 %   Limits
-%     BITS, the most bits of a result and of an argument, is 16384 for the
+%     BITS, the most bits of a result and of an argument, is @max_series_bits@ for the
 %     functions worked out by series (all but the exact operations; the
 %     constants too) and @max_number_bits@ for the exact operations (floor,
 %     ceil, round, fix, mod, rem, ldexp, frexp), as for the arithmetic, so
@@ -183,6 +183,48 @@
 %! endfor
 %! assert (quorv2str (quorvmath ("pi", 22, 5), 22, 34), "3.141592653589793238462643383279503e+00");
 %! assert (size (quorvmath ("e", 1, 16384)), [1 16384]);
+
+% Values of a few functions of every family, against 60 digits of each
+% worked out apart.
+%!test
+%! cases = {
+%!   "exp", 1, "2.71828182845904523536028747135266249775724709369995957496697"
+%!   "sin", 1, "0.841470984807896506652502321630298999622563060798371065672752"
+%!   "cos", 1, "0.540302305868139717400936607442976603732310420617922227670097"
+%!   "log", 10, "2.30258509299404568401799145468436420760110148862877297603333"
+%!   "sin", 1e22, "-0.852200849767188801772705893753029368261762150410043656256509"
+%!   "atan", 1e300, "1.57079632679489661923132169163975144209858469968755291048747"
+%!   "tanh", 0.5, "0.462117157260009758502318483643672548730289280330113038552732"
+%!   "expm1", 1e-20, "9.99999999999999945158271454209571651181053083996154845329753e-21"
+%!   "log1p", -0.5, "-0.693147180559945309417232121458176568075500134360255254120680"
+%!   "asinh", 2, "1.44363547517881034249327674027310526940555300315698155898305"
+%!   "log2", 3, "1.58496250072115618145373894394781650875981440769248106045575"
+%!   "exp10", 0.5, "3.16227766016837933199889354443271853371955513932521682685750"
+%! };
+%! for k = 1:rows (cases)
+%!   [f, x, digits] = deal (cases{k, :});
+%!   assert (quorvmath (f, x, 22, 5), str2quorv (digits, 22, 5));
+%! endfor
+
+% Exact results, special values and MATLAB's rules.
+%!test
+%! assert (quorvmath ("exp", 0, 22, 3), [1 0 0]);
+%! assert (quorvmath ("log", [0; -1; 1], 22, 2, "column"), [-Inf 0; NaN 0; 0 0]);
+%! assert (quorvmath ("pow", [4; -8], [0.5; 1/3], 22, 2, "column"), [2 0; NaN 0]);
+%! assert (quorvmath ("nthroot", -8, 3, 22, 2), [-2 0]);
+%! assert (quorvmath ("cbrt", 27, 22, 2), [3 0]);
+%! assert (quorvmath ("pown", 3, 5, 22, 2), [243 0]);
+%! assert (quorvmath ("hypot", 3, 4, 22, 2), [5 0]);
+%! assert (quorvmath ("log2", 1024, 22, 2), [10 0]);
+%! assert (quorvmath ("round", [2.5; -2.5; 0.49], 22, 1, "column"), [3; -3; 0]);
+%! assert (quorvmath ("floor", -2.5, 22, 1), -3);
+%! assert (quorvmath ("mod", -1, 3, 22, 1), 2);
+%! assert (quorvmath ("rem", -1, 3, 22, 1), -1);
+%! [f, e] = quorvmath ("frexp", 8, 22, 1);
+%! assert ([f e], [0.5 4]);
+%! assert (quorvmath ("ldexp", 1, 10, 22, 1), 1024);
+%! assert (quorvmath ("atan2", [0; -0], [-1; -1], 53, 1, "column"), [pi; -pi]);
+%! assert (quorvmath ("sin", 0, 22, 2), [0 0]);
 
 % The outputs' shapes: rows of none, a constant with no output asked for,
 % frexp's E as a column.

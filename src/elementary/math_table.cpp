@@ -7,8 +7,7 @@
 
 namespace {
 
-// The most result bits of the functions worked out by series.
-constexpr std::int64_t series_bits = 16384;
+constexpr std::int64_t series_bits = max_series_bits;
 constexpr std::int64_t exact_bits = max_number_bits;
 
 #define C(name, bits) {#name, math_constant, bits, name##_row, nullptr, nullptr, nullptr, nullptr}

@@ -35,5 +35,10 @@ constexpr int max_digit_work = 268435456;
 // of str2quorv or of the arithmetic) or formed exactly in full (an operand
 // of a product, a quotient or a root).
 constexpr int max_number_bits = 524288;
+// The most bits of a result, and of an argument, of the elementary
+// functions worked out by series: a row near a rounding tie, worked out
+// to three times its bits and more, still ends in about a second in the
+// 32-bit builds.
+constexpr int max_series_bits = 16384;
 
 #endif
