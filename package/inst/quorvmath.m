@@ -64,9 +64,10 @@
 %       'fix'     toward zero
 %       'round'   to nearest, halves away from zero, as MATLAB's round
 %       'mod'     x - floor(x/y)*y (X, Y), as MATLAB's mod: the sign of y,
-%                 mod(x, 0) = x; NaN for infinite x
+%                 mod(x, 0) = x for every x (Inf and NaN too); else NaN
+%                 for infinite x or y
 %       'rem'     x - fix(x/y)*y (X, Y), as MATLAB's rem: the sign of x,
-%                 rem(x, 0) = NaN; NaN for infinite x
+%                 rem(x, 0) = NaN; NaN for infinite x or y
 %       'ldexp'   x*2^k (X, K)
 %       'frexp'   [R, E]: R*2^E = x rounded to L*N bits, with E whole and
 %                 0.5 <= |R| < 1; R = x and E = 0 for a zero, an
