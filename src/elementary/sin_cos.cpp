@@ -14,22 +14,23 @@ namespace {
 
 // u = 1 - cos r for r = m 2^(top - w), m of w bits, top <= -2, from the
 // series u = t sum (-t)^j / (2j+2)!, t = r^2, and sin r where sn is not
-// null, from the same terms times 2j + 2. Each term is cut three times a
-// step (t to 2 bits more than the term has, the product, the quotient)
-// and carries the earlier cut times t/12: within 3 units; n terms and the
-// tail within 4n + 6 of a sum >= 0.49, so within 9n + 13 relative. The
-// sine's terms are within 6j + 6 units, with the tail 3n^2 + 16n + 14 of a
-// sum >= 0.98. t's own cut (4 units) adds 5 to each: it stands for an r
-// off by 2.1 units, which moves u by its relative condition number (below
-// 2.1) times that, and sin r = r g(r) by 2.1 for the factor r taken as it
-// is and less than one for g.
+// null, from the same terms times 2j + 2 (for short r, where products at
+// the full width cost less than cutting t first). Each term is cut twice
+// a step (the product, the quotient) and carries the earlier cut times
+// t/12: within 3 units; n terms and the tail within 4n + 6 of a sum >=
+// 0.49, so within 9n + 13 relative. The sine's terms are within 6j + 6
+// units, with the tail 3n^2 + 16n + 14 of a sum >= 0.98. t's own cut (4
+// units) adds 5 to each: it stands for an r off by 2.1 units, which moves
+// u by its relative condition number (below 2.1) times that, and sin r =
+// r g(r) by 2.1 for the factor r taken as it is and less than one for g.
 trig_value one_minus_cos(const big_int &m, std::int64_t top, std::int64_t w, trig_value *sn) {
   const big_int t = (m * m) >> static_cast<std::uint64_t>(w);  // t = T 2^(2 top - w)
   const std::uint64_t shift = static_cast<std::uint64_t>(w - 2 * top);
   big_int q = power_of_two(w - 1), s = q, f = 2 * q;
   std::uint64_t n = 0;
   for (std::uint64_t j = 1;; j++) {
-    q = short_product(q, t, shift);
+    q *= t;
+    q >>= shift;
     q /= (2 * j + 1) * (2 * j + 2);
     if (q.is_zero()) break;
     if (j & 1)
