@@ -89,8 +89,11 @@ big_int chudnovsky_pi(std::int64_t w) {
   const std::uint64_t n = static_cast<std::uint64_t>(w + 64 + 46) / 47;
   chudnovsky_sums s;
   chudnovsky_split(0, n, &s);
-  const big_int root = integer_root(big_int(10005) << static_cast<std::uint64_t>(2 * w));
-  big_int num = root * s.q;
+  static const big_int c = 10005;  // a static: GCC, inlining a temporary's
+                                   // destructor, warns of uninitialized limbs
+  big_int num = c << static_cast<std::uint64_t>(2 * w);
+  num = integer_root(num);
+  num *= s.q;
   num *= 426880u;
   return num / s.t;
 }
