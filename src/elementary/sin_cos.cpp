@@ -52,18 +52,6 @@ trig_value one_minus_cos(const big_int &m, std::int64_t top, std::int64_t w, tri
 // The cosine series' factor (2j+1)(2j+2) = (2j+2)! / (2j)!.
 std::uint64_t factor(std::uint64_t j) { return (2 * j + 1) * (2 * j + 2); }
 
-// The powers p[i] = t^i 2^w, i < count <= 17, of t = T 2^(2 top - w): p[1]
-// T cut, within a unit; each further power one product cut once more,
-// within i units (the products' own factors are below 2^-4).
-void powers_of(const big_int &t, std::int64_t top, std::int64_t w, std::size_t count, big_int *p) {
-  p[0] = power_of_two(w);
-  p[1] = t >> static_cast<std::uint64_t>(-2 * top);
-  for (std::size_t i = 2; i < count; i++) {
-    p[i] = p[i - 1] * p[1];
-    p[i] >>= static_cast<std::uint64_t>(w);
-  }
-}
-
 // A = sum_(j < n) (-t)^j 2 / (2j+2)! times 2^w (Smith's concurrent
 // series), from the powers p[0 .. kmax], d(j) = (2j+2)!: the terms in
 // blocks [j, e) of at most kmax, each block's sum over F = d(e) / d(j) <
@@ -133,10 +121,8 @@ std::uint64_t terms_needed(std::int64_t top, std::int64_t w) {
 trig_value long_one_minus_cos(const big_int &m, std::int64_t top, std::int64_t w) {
   const big_int t = (m * m) >> static_cast<std::uint64_t>(w);  // t = T 2^(2 top - w)
   const std::uint64_t n = terms_needed(top, w);
-  const std::uint64_t kmax = std::min<std::uint64_t>(
-      16, std::max<std::uint64_t>(2, std::llround(std::sqrt(static_cast<double>(n)))));
   big_int p[17];
-  powers_of(t, top, w, kmax + 1, p);
+  const std::uint64_t kmax = series_powers(t, top, w, n, p);
   const big_int g2 = concurrent_series(p, kmax, n, w);
   return product(trig_value{t, 2 * top - w, 0}, trig_value{g2, -w - 1, 8}, w);
 }
