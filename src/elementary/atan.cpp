@@ -50,6 +50,52 @@ trig_value atan_series(const trig_value &z, std::int64_t w) {
   return product(z, trig_value{s, -w, 5 * n + 11}, w);
 }
 
+// The terms of atan's series for t < 2^(2 top), top <= -2: the first one
+// left out, t^n / (2n+1), below 2^-(w+3).
+std::uint64_t atan_terms(std::int64_t top, std::int64_t w) {
+  return static_cast<std::uint64_t>((w + 3 - 2 * top - 1) / (-2 * top));
+}
+
+// atan_series for long z (Smith's concurrent series): the powers p_i =
+// t^i 2^w (series_powers, within 1.2 units), the terms in blocks [j, e)
+// over F = (2j+1) ... (2e-1) < 2^64, each block's sum of the powers times
+// F / (2j+2i+1) divided by F once (within 1 + 1.2 sum 1/(2i+1) < 3
+// units), and the blocks joined from the last by Horner's rule, A_b = B_b
+// / F +- t^s A_(b+1), s = e - j (the product within 1.5 units, 1.2 for
+// p_s and E / 16 for A_(b+1)'s error E): E stays below 6.1, the tail
+// below 1/8, of a sum >= 0.97; t's cut 4 more, as there.
+trig_value long_atan_series(const trig_value &z, std::int64_t w) {
+  const std::int64_t top = bit_length(z.m) + z.e;
+  const big_int t = (z.m * z.m) >> static_cast<std::uint64_t>(w);
+  const std::uint64_t n = atan_terms(top, w), most = ~std::uint64_t(0);
+  big_int p[17];
+  const std::uint64_t kmax = series_powers(t, top, w, n, p);
+  big_int a, block;
+  for (std::uint64_t e = n; e > 0;) {
+    std::uint64_t f = 2 * e - 1, size = 1;
+    while (size < kmax && e - size >= 1 && f <= most / (2 * (e - size) - 1)) f *= 2 * (e - ++size) + 1;
+    const std::uint64_t j = e - size;
+    block = 0;
+    for (std::uint64_t i = 0; i < size; i++) {
+      if (i & 1)
+        block -= p[i] * (f / (2 * (j + i) + 1));
+      else
+        block += p[i] * (f / (2 * (j + i) + 1));
+    }
+    block /= f;
+    if (!a.is_zero()) {
+      const big_int x = short_product(p[size], a, static_cast<std::uint64_t>(w));
+      if (size & 1)
+        block -= x;
+      else
+        block += x;
+    }
+    a.swap(block);
+    e = j;
+  }
+  return product(z, trig_value{a, -w, 12}, w);
+}
+
 // atan z for 0 < z <= 1 (a little more at most), z's own error included.
 trig_value atan_core(trig_value z, std::int64_t w) {
   normalize(&z, w);
@@ -57,7 +103,7 @@ trig_value atan_core(trig_value z, std::int64_t w) {
   const std::int64_t s0 = std::max<std::int64_t>(2, std::llround(root));
   std::int64_t h = 0;
   for (; bit_length(z.m) + z.e > -s0; h++) halve(&z, w);
-  trig_value a = atan_series(z, w);
+  trig_value a = w <= 640 ? atan_series(z, w) : long_atan_series(z, w);
   a.e += h;
   return a;
 }

@@ -1,11 +1,14 @@
 // Fixed-point operations and the constants pi, ln 2 and e.
 #include "elementary/fixed.h"
 
+#include "elementary/constant_series.h"
+
 namespace {
 
-// Guard bits of the constants' series: their error of 2 units a term over
-// fewer than 2^40 terms stays below one unit once they are cut off.
-constexpr unsigned series_guard = 48;
+// Guard bits of the constants made of several series: their errors of 2
+// units each, times the series' factors (28 in all), stay below one unit
+// once they are cut off.
+constexpr unsigned series_guard = 8;
 
 // x >> s toward zero, or x << -s. Boost's right shift of some negative
 // values drops their sign, so the magnitude is shifted.
@@ -18,12 +21,13 @@ big_int shifted(const big_int &x, std::int64_t s) {
 }
 
 // A constant kept at *kept_w bits, worked out afresh by make(w) when more
-// are asked for (half as many again as asked, so that a growing precision
-// costs few series), then cut to w bits.
+// are asked for (64 more than asked, for the rows' slightly different
+// asks; a precision grown by half costs one series more, a cheap one),
+// then cut to w bits.
 template <typename make_fn>
 big_int kept_constant(big_int *kept, std::int64_t *kept_w, std::int64_t w, make_fn make) {
   if (*kept_w < w) {
-    *kept_w = w + w / 2 + 64;
+    *kept_w = w + 64;
     *kept = make(*kept_w);
   }
   return *kept >> static_cast<std::uint64_t>(*kept_w - w);
@@ -42,41 +46,23 @@ big_int div_fixed(const big_int &x, const big_int &y, std::int64_t w) {
 }
 
 big_int inverse_series(std::uint32_t k, std::int64_t w, bool alternating) {
-  const std::uint64_t k2 = static_cast<std::uint64_t>(k) * k;
-  big_int p = (big_int(1) << static_cast<std::uint64_t>(w)) / k, sum = p;
-  for (std::uint64_t j = 1; !p.is_zero(); j++) {
-    p /= k2;
-    const big_int t = p / (2 * j + 1);
-    if (alternating && (j & 1))
-      sum -= t;
-    else
-      sum += t;
-  }
-  return sum;
+  return arc_inverse(k, w, alternating);
 }
 
 big_int pi_fixed(math_context *c, std::int64_t w) {
-  // Machin: pi = 16 atan(1/5) - 4 atan(1/239).
-  return kept_constant(&c->pi, &c->pi_w, w, [](std::int64_t kw) {
-    const std::int64_t g = kw + series_guard;
-    return (16 * inverse_series(5, g, true) - 4 * inverse_series(239, g, true)) >> series_guard;
-  });
+  return kept_constant(&c->pi, &c->pi_w, w, [](std::int64_t kw) { return chudnovsky_pi(kw); });
 }
 
 big_int ln2_fixed(math_context *c, std::int64_t w) {
-  // ln 2 = 2 atanh(1/3).
-  return kept_constant(&c->ln2, &c->ln2_w, w, [](std::int64_t kw) {
+  // ln 2 = 18 atanh(1/26) - 2 atanh(1/4801) + 8 atanh(1/8749): short series.
+  return kept_constant(&c->ln2, &c->ln2_w, w, [](std::int64_t kw) -> big_int {
     const std::int64_t g = kw + series_guard;
-    return (2 * inverse_series(3, g, false)) >> series_guard;
+    big_int sum = arc_inverse(26, g, false);
+    sum *= 18u;
+    sum -= arc_inverse(4801, g, false) * 2u;
+    sum += arc_inverse(8749, g, false) * 8u;
+    return sum >> series_guard;
   });
 }
 
-big_int e_fixed(std::int64_t w) {
-  const std::int64_t g = w + series_guard;
-  big_int p = big_int(1) << static_cast<std::uint64_t>(g), sum = p;
-  for (std::uint32_t j = 1; !p.is_zero(); j++) {
-    p /= j;
-    sum += p;
-  }
-  return sum >> series_guard;
-}
+big_int e_fixed(std::int64_t w) { return e_series(w); }

@@ -44,6 +44,14 @@ big_int short_product(const big_int &f, const big_int &t, std::uint64_t shift);
 // y as +-v.
 void to_approx(const trig_value &v, bool negative, std::int64_t w, approx *y);
 
+// The powers p[i] = t^i 2^w, i <= k, of t = T 2^(2 top - w) < 2^-4, top <=
+// -2, for a series of n terms summed in blocks of at most k (about the
+// root of n, 2 to 16; p has room for 17): p[1] is T cut, within a unit,
+// and each further power one product cut once more, within 1.2 units (an
+// earlier error times t, and t's). Returns k.
+std::uint64_t series_powers(const big_int &t, std::int64_t top, std::int64_t w, std::uint64_t n,
+                            big_int *p);
+
 // x = k pi/2 + r for x = a * 2^base > 0: |r| <= pi/4 (a little more where k
 // rounds up), r's sign, and k mod 4.
 struct reduced {

@@ -1,6 +1,8 @@
 // Arithmetic on positive values with a relative error bound (trig.h).
 #include "elementary/trig.h"
 
+#include <cmath>
+
 big_int power_of_two(std::int64_t k) {
   static const big_int one = 1;  // a static: MinGW's GCC, inlining a local's
                                   // destructor, warns of uninitialized limbs
@@ -75,4 +77,17 @@ void to_approx(const trig_value &v, bool negative, std::int64_t w, approx *y) {
   y->m = negative ? big_int(-n.m) : n.m;
   y->e = n.e;
   y->err = 2 * n.err + 1;
+}
+
+std::uint64_t series_powers(const big_int &t, std::int64_t top, std::int64_t w, std::uint64_t n,
+                            big_int *p) {
+  const std::uint64_t k = std::min<std::uint64_t>(
+      16, std::max<std::uint64_t>(2, std::llround(std::sqrt(static_cast<double>(n)))));
+  p[0] = power_of_two(w);
+  p[1] = t >> static_cast<std::uint64_t>(-2 * top);
+  for (std::uint64_t i = 2; i <= k; i++) {
+    p[i] = p[i - 1] * p[1];
+    p[i] >>= static_cast<std::uint64_t>(w);
+  }
+  return k;
 }
