@@ -21,6 +21,14 @@ struct math_context {
   // (fixed.h); w < 0 until first asked.
   big_int pi, ln2;
   std::int64_t pi_w = -1, ln2_w = -1;
+  // ln 10 times 2^w within 2 units, kept as pi and ln 2 are
+  // (exp_log_parts.cpp).
+  big_int ln10;
+  std::int64_t ln10_w = -1;
+  // log_steps[j] = -log(1 - 2^-j) times 2^log_steps_w within 2 units, for
+  // the logarithms' reduction (log_steps.cpp); empty until first asked.
+  big_vector<big_int> log_steps;
+  std::int64_t log_steps_w = -1;
   // Two rows of elem_count doubles: the roundings of an interval's ends.
   big_vector<double> ends;
   // The row's arguments (math_rows sets them), for near_tie_bits.

@@ -1,6 +1,7 @@
 // Small tools of the exponentials and logarithms on approximations.
 #include "elementary/exp_log_parts.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "elementary/fixed.h"
@@ -80,14 +81,22 @@ bool within(const approx &y, std::int64_t prec) {
 big_int fixed_value(const approx &y, std::int64_t w, double *err) {
   // An exact y (a zero log1p, say) may sit at any scale, where the power
   // alone would overflow.
-  *err = y.err == 0 ? 1 : static_cast<double>(y.err) * pow2(y.e + w) + 1;
+  // The scaled error is taken up to a whole unit, at least one: a
+  // double's 1 + tiny would round to 1, and far scales underflow.
+  *err = y.err == 0 ? 1 : std::max(1.0, std::ceil(static_cast<double>(y.err) * pow2(y.e + w))) + 1;
   return fixed_at(y.m, y.e, w);
 }
 
 big_int ln10_fixed(math_context *c, std::int64_t w) {
   // ln 10 = 3 ln 2 + ln(5/4), ln(5/4) = 2 atanh(1/9): the series' error of
   // 2 units a term over fewer than 2^28 terms, and ln 2's 6, stay below a
-  // unit once 32 guard bits are cut off.
-  const std::int64_t g = w + 32;
-  return (3 * ln2_fixed(c, g) + 2 * inverse_series(9, g, false)) >> 32;
+  // unit once 32 guard bits are cut off. Kept at half as many bits again
+  // as asked; a cut of d >= 0 bits leaves 2 / 2^d + 1 <= 2 units (d = 0
+  // keeps 2).
+  if (c->ln10_w < w) {
+    c->ln10_w = w + w / 2 + 64;
+    const std::int64_t g = c->ln10_w + 32;
+    c->ln10 = (3 * ln2_fixed(c, g) + 2 * inverse_series(9, g, false)) >> 32;
+  }
+  return c->ln10 >> static_cast<std::uint64_t>(c->ln10_w - w);
 }

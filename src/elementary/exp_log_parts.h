@@ -66,6 +66,11 @@ big_int fixed_value(const approx &y, std::int64_t w, double *err);
 void exp_reduced(const big_int &r_fixed, std::int64_t w, double r_err, std::int64_t k,
                  std::int64_t prec, approx *y);
 
+// Makes c->log_steps hold -log(1 - 2^-j) for j = 1 .. s + 1 (entry 0
+// unused) with at least w fraction bits, within 2 units each; the bits
+// they have.
+std::int64_t log_steps(math_context *c, std::int64_t w, std::int64_t s);
+
 // ln 10 with w fraction bits, within 2 units.
 big_int ln10_fixed(math_context *c, std::int64_t w);
 

@@ -1,12 +1,12 @@
-// log and log1p as approximations: x = 2^k m with m in [3/4, 3/2), and
-// log(m) = log1p(t) = 2 atanh(z), z = t / (2 + t), |z| <= 1/5, summed as
-// t B(t), B = log1p(t) / t, so that results near zero keep their
-// relative precision.
+// log and log1p as approximations: x = 2^k m with m in [3/4, 3/2),
+// m = 1 + t taken toward 1 by the steps m (1 - 2^-j) of the call's table
+// (log_steps.cpp) until t < 2^-s, and log(1 + t) = 2 atanh(z), z =
+// t / (2 + t), summed as t B(t), B = log1p(t) / t, so that results near
+// zero keep their relative precision.
 #include <cmath>
 
 #include "elementary/exp_log_parts.h"
 #include "elementary/fixed.h"
-#include "ops/square_root.h"
 
 namespace {
 
@@ -41,42 +41,88 @@ void log1p_series(const big_int &a, std::int64_t base, std::int64_t w, approx *y
   set_approx(floor_shift(m * b, w), e, 2.0 * n + 10, y);
 }
 
-// The square roots taken of 1 + t, |t| < 2^-lz, before the series at w
-// bits: a root costs about five products and takes two bits off each of
-// the series' w / (2 (lz + k) + 2.6) terms, which cost about 0.4 products.
-std::int64_t root_count(std::int64_t w, std::int64_t lz) {
-  const double k = (std::sqrt(0.17 * static_cast<double>(w)) - 2.6) / 2;
-  return std::max<std::int64_t>(0, static_cast<std::int64_t>(k) - lz);
+// The bits s that the table's steps take t below (t < 2^-s) at w bits:
+// each step costs a few additions, each of the series' w / 2s terms
+// about a product; measured best near sqrt(w) at 110 and 220 bits and
+// twice that from 2048 bits on.
+std::int64_t step_bits(std::int64_t w) {
+  const double x = static_cast<double>(w);
+  return static_cast<std::int64_t>(std::sqrt(x) * std::min(2.0, 1 + x / 2048));
 }
 
-// log1p(t) = 2^k log1p(t_k), 1 + t_k = (1 + t)^(2^-k), |t| < 2^-lz, at w
-// bits. At f bits 1 + t is within 1 unit, and each root, cut, within
-// 1 + 0.58 of the error before (1 + t >= 3/4), so t_k within 2.4 units,
-// which move log1p(t_k) by 2.5; f leaves t_k w + 6 bits.
-void log1p_roots(const big_int &a, std::int64_t base, std::int64_t w, std::int64_t lz,
-                 std::int64_t k, approx *y) {
-  const std::int64_t f = w + lz + k + 6;
-  const std::uint64_t uf = static_cast<std::uint64_t>(f);
+// x (1 - 2^-j) for the j that leaves x in [1, x), x = 1 + t at f bits,
+// 2^-s <= t < 1: j = -floor(log2 t), or one more where that would take x
+// below 1 (then t < 2^-j / (1 - 2^-j), and 2^-(j+1) (1 + t) < t). x - d,
+// d = floor(x 2^-j), exceeds x (1 - 2^-j) by less than a unit.
+std::int64_t reduce_step(big_int *x, big_int *t, std::int64_t f) {
+  std::int64_t j = f - bit_length(*t) + 1;  // 2^-j <= t < 2^(1-j)
+  big_int d = *x >> static_cast<std::uint64_t>(j);
+  if (*t < d) {
+    j++;
+    d = *x >> static_cast<std::uint64_t>(j);
+  }
+  *x -= d;
+  *t -= d;
+  return j;
+}
+
+// log1p(t) for t = a * 2^base in [-1/4, 1/2], 2^-s <= |t|, to about w
+// bits below 2^-s: x = 1 + t (2 (1 + t) for t < 0, less ln 2) is taken
+// by the steps x (1 - 2^-j) to t < 2^-s, and the series ends it. At f
+// bits x is within a unit, which moves log x by 1.34; each step's cut
+// moves it by at most one more and its table entry errs by 2 (3 where cut
+// from more bits); the series, whose t < 2^-s leaves it an exponent of at
+// most -f, errs by its own count of units and one for the cut.
+void log1p_stepped(const big_int &a, std::int64_t base, std::int64_t w, std::int64_t s,
+                   math_context *c, approx *y) {
+  std::int64_t f = w + s + 8;
+  const std::int64_t kw = log_steps(c, f, s);
+  if (kw <= f + 128) f = kw;
+  const std::uint64_t cut = static_cast<std::uint64_t>(kw - f);
   const big_int one = two_to(f);
-  big_int m = one + fixed_at(a, base, f);
-  for (std::int64_t i = 0; i < k; i++) m = integer_root(m << uf);
-  approx s;
-  log1p_series(m - one, -f, w + 4, &s);
-  const double moved = 2.5 * pow2(-f - s.e);
-  set_approx(std::move(s.m), s.e + k, static_cast<double>(s.err) + moved + 1, y);
+  big_int x = one + fixed_at(a, base, f), sum = 0;
+  double err = 1.34;
+  if (a < 0) {
+    x <<= 1;
+    sum = -ln2_fixed(c, f);
+    err += 2;
+  }
+  big_int t = x - one;
+  const big_int stop = two_to(f - s);
+  const double step_err = cut == 0 ? 3 : 4;
+  while (t >= stop) {
+    const std::size_t j = static_cast<std::size_t>(reduce_step(&x, &t, f));
+    sum += cut == 0 ? c->log_steps[j] : big_int(c->log_steps[j] >> cut);
+    err += step_err;
+  }
+  if (!t.is_zero()) {
+    approx ser;
+    log1p_series(t, -f, f - s, &ser);
+    double ser_err;
+    sum += fixed_value(ser, f, &ser_err);
+    err += ser_err;
+  }
+  // At w + 4 bits, as the series leaves its results: callers scale the
+  // error of their own cuts by y's size. The cut adds a unit; the error
+  // scaled down is taken up to a whole unit, at least one (a double's
+  // 1 + tiny would round to 1).
+  const std::int64_t drop = std::max<std::int64_t>(0, mag_bits(sum) - w - 4);
+  const double scaled = std::max(1.0, std::ceil(err * pow2(-drop)));
+  set_approx(floor_shift(sum, drop), drop - f, scaled + 1, y);
 }
 
 // log1p(t) for t = a * 2^base in [-1/4, 1/2], within 2^-prec relative.
-void log1p_near(const big_int &a, std::int64_t base, std::int64_t prec, approx *y) {
+void log1p_near(const big_int &a, std::int64_t base, std::int64_t prec, math_context *c,
+                approx *y) {
   if (a.is_zero()) {
     *y = approx{big_int(0), 0, 0};
     return;
   }
   const std::int64_t lz = -top_exponent(a, base) - 1;  // |t| < 2^-lz
   for (std::int64_t w = prec + guard_bits(prec);; w += 16) {
-    const std::int64_t k = root_count(w, lz);
-    if (k > 0)
-      log1p_roots(a, base, w, lz, k, y);
+    const std::int64_t s = step_bits(w);
+    if (lz < s)
+      log1p_stepped(a, base, w, s, c, y);
     else
       log1p_series(a, base, w, y);
     if (within(*y, prec)) return;
@@ -93,14 +139,14 @@ void log_approx(const big_int &a, std::int64_t base, std::int64_t prec, math_con
   if (bl >= 2 && bit_test(a, static_cast<unsigned>(bl - 2))) shift = bl;
   const std::int64_t k = base + shift;
   const big_int t = a - two_to(shift);
-  if (k == 0) return log1p_near(t, -shift, prec, y);
+  if (k == 0) return log1p_near(t, -shift, prec, c, y);
   // |log x| >= ln 2 - log(4/3) > 0.28, |log1p(t)| < 0.41: both parts at w
   // bits, k ln 2 within 2 units (ln 2 at kb + 1 more bits), log1p(t)
   // within 1 + its own error.
   const std::int64_t kb = bit_length(big_int(k < 0 ? -k : k));
   for (std::int64_t w = prec + 8;; w += 16) {
     approx l;
-    log1p_near(t, -shift, w, &l);
+    log1p_near(t, -shift, w, c, &l);
     double err;
     big_int sum = fixed_value(l, w, &err);
     sum += floor_shift(k * ln2_fixed(c, w + kb + 1), kb + 1);
@@ -116,7 +162,7 @@ void log1p_approx(const big_int &a, std::int64_t base, std::int64_t prec, math_c
     return;
   }
   const std::int64_t ex = top_exponent(a, base);
-  if (ex <= -3 || (ex == -2 && a > 0)) return log1p_near(a, base, prec, y);
+  if (ex <= -3 || (ex == -2 && a > 0)) return log1p_near(a, base, prec, c, y);
   // 1 + x exactly: |x| < 2^1024, so a whole x has at most 1024 bits.
   if (base >= 0) return log_approx((a << static_cast<std::uint64_t>(base)) + 1, 0, prec, c, y);
   log_approx(a + two_to(-base), base, prec, c, y);
