@@ -3,7 +3,8 @@
 #include "elementary/approx.h"
 #include "elementary/functions.h"
 #include "ops/special_values.h"
-#include "ops/square_root.h"
+#include "elementary/root_rem.h"
+#include "elementary/square.h"
 
 namespace {
 
@@ -26,8 +27,12 @@ void rounded_hypot(const math_arg &x, math_arg y, const result_rows &r, std::siz
   const std::int64_t base = std::min(x.base, y.base);
   const big_int ax = x.a << static_cast<std::uint64_t>(x.base - base);
   const big_int ay = y.a << static_cast<std::uint64_t>(y.base - base);
+  big_int sum, y2;
+  square_into(ax, &sum);
+  square_into(ay, &y2);
+  sum += y2;
   scaled v;
-  scaled_root(ax * ax + ay * ay, 2 * base, result_bits(r), &v);
+  scaled_root_rem(sum, 2 * base, result_bits(r), &v);
   nearest_form(v, false, r.mant_length, r.elem_count, r.out + i, r.rows);
 }
 

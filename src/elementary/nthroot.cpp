@@ -62,8 +62,13 @@ big_int residual(const big_int &a, std::int64_t base, const big_int &n, const fl
   std::int64_t xe = base;
   truncate_to(&x, &xe, p + 8);
   const std::int64_t shift = xe - we + p;
-  big_int q = shift >= 0 ? big_int((x << static_cast<std::uint64_t>(shift)) / wm)
-                         : big_int(x / (wm << static_cast<std::uint64_t>(-shift)));
+  if (shift >= 0) {
+    x <<= static_cast<std::uint64_t>(shift);
+  } else {
+    wm <<= static_cast<std::uint64_t>(-shift);
+  }
+  big_int q, rest;
+  long_divide(x, wm, &q, &rest);
   *t = q - (big_int(1) << static_cast<std::uint64_t>(p));
   return abs(*t) + 16;
 }
@@ -78,16 +83,24 @@ big_int residual(const big_int &a, std::int64_t base, const big_int &n, const fl
 // 2^bits(n) D^2 / (n 2^p) + 17 units in all.
 big_int newton_step(const big_int &a, std::int64_t base, const big_int &n, std::int64_t p,
                     floating *z) {
+  // The residual takes z before it grows: the same value, with fewer
+  // limbs to multiply.
   const std::int64_t n_bits = bit_length(n), grow = p + n_bits - bit_length(z->m);
+  if (grow <= 0) truncate_to(&z->m, &z->e, p + n_bits);
+  big_int t;
+  const big_int d = residual(a, base, n, *z, p, &t);
   if (grow > 0) {
     z->m <<= static_cast<std::uint64_t>(grow);
     z->e -= grow;
-  } else {
-    truncate_to(&z->m, &z->e, p + n_bits);
   }
-  big_int t;
-  const big_int d = residual(a, base, n, *z, p, &t);
-  z->m += z->m * t / (n << static_cast<std::uint64_t>(p));
+  // trunc(z t / (n 2^p)) on the magnitude: the shift, then a short division.
+  big_int step = z->m * t;
+  const bool down = step < 0;
+  if (down) step.backend().negate();
+  step >>= static_cast<std::uint64_t>(p);
+  step /= n;
+  if (down) step.backend().negate();
+  z->m += step;
   if (bit_length(d) > p - 2 || z->m <= 0) {  // h is not small: no bound
     if (z->m <= 0) z->m = 1;
     return big_int(1) << static_cast<std::uint64_t>(p + n_bits);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "elementary/powering.h"
+#include "elementary/square.h"
 #include "ops/special_values.h"
 
 namespace mp = boost::multiprecision;
@@ -99,8 +100,10 @@ void power_truncated(const big_int &m, std::int64_t e, const big_int &n, std::in
   truncate_to(&x, &ex, p);
   *rm = x;
   *re = ex;
+  big_int sq;
   for (std::int64_t j = bit_length(n) - 2; j >= 0; j--) {
-    *rm = *rm * *rm;
+    square_into(*rm, &sq);
+    rm->swap(sq);
     *re *= 2;
     truncate_to(rm, re, p);
     if (mp::bit_test(n, static_cast<unsigned>(j))) {

@@ -47,9 +47,9 @@ void rounded_pown(const big_int &a, std::int64_t base, const big_int &nmag, bool
         std::int64_t e;
         power_truncated(a, base, nmag, p, &m, &e);
         if (reciprocal) {
-          big_int one = 1;
+          big_int one = 1, rest;
           one <<= static_cast<std::uint64_t>(2 * p);
-          m = one / m;
+          long_divide(one, m, &m, &rest);
           e = -2 * p - e;
         }
         set_relative(m, e, prec, negative, y);
