@@ -5,8 +5,11 @@
 #include "ops/special_values.h"
 #include "elementary/root_rem.h"
 #include "elementary/square.h"
+#include "ops/square_root.h"
 
 namespace {
+
+const std::int64_t short_root_bits = 256;
 
 // 2^(top-1) <= |v| < 2^top for v = a 2^base, a != 0.
 std::int64_t top_of(const math_arg &v) { return bit_length(big_int(abs(v.a))) + v.base; }
@@ -32,7 +35,12 @@ void rounded_hypot(const math_arg &x, math_arg y, const result_rows &r, std::siz
   square_into(ay, &y2);
   sum += y2;
   scaled v;
-  scaled_root_rem(sum, 2 * base, result_bits(r), &v);
+  // Short sums root faster by one Newton step and a square (square_root.h).
+  if (result_bits(r) <= short_root_bits) {
+    scaled_root(sum, 2 * base, result_bits(r), &v);
+  } else {
+    scaled_root_rem(sum, 2 * base, result_bits(r), &v);
+  }
   nearest_form(v, false, r.mant_length, r.elem_count, r.out + i, r.rows);
 }
 
