@@ -51,25 +51,3 @@ void root_rem(const big_int &n, big_int *s, big_int *r) {
   if (t) *r += 4 * *s + 1;
   *r >>= 2;
 }
-
-void scaled_root_rem(const big_int &x, std::int64_t base, std::int64_t bits, scaled *v) {
-  big_int a = x;
-  if (base & 1) {  // an even exponent halves exactly
-    a <<= 1;
-    base -= 1;
-  }
-  // A root of at least bits + 2 bits needs 2 * bits + 3 bits under it.
-  const std::int64_t s = (2 * bits + 4 - bit_length(a) + 1) / 2;
-  v->sticky = false;
-  if (s >= 0) {
-    a <<= static_cast<std::uint64_t>(2 * s);
-  } else {
-    const std::uint64_t drop = static_cast<std::uint64_t>(-2 * s);
-    v->sticky = mp::lsb(a) < drop;
-    a >>= drop;
-  }
-  big_int rest;
-  root_rem(a, &v->x, &rest);
-  v->z = base / 2 - s;
-  v->sticky = v->sticky || !rest.is_zero();
-}

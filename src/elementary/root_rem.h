@@ -8,8 +8,4 @@
 // *s = floor(sqrt(n)) and *r = n - s^2, for n >= 0.
 void root_rem(const big_int &n, big_int *s, big_int *r);
 
-// sqrt(x * 2^base) for x > 0 as scaled, with at least bits + 2 bits in
-// v->x and its sticky bit from the remainder.
-void scaled_root_rem(const big_int &x, std::int64_t base, std::int64_t bits, scaled *v);
-
 #endif
