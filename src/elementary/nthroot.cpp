@@ -50,8 +50,8 @@ void first_root(const big_int &a, std::int64_t base, double n, std::int64_t n_bi
 
 // s = X / z^n - 1 for X = a 2^base, as D 2^-p with |s| <= D 2^-p and D
 // counting the work's own errors: the power cut to p + bits(n) + 4 bits
-// errs by less than 2^-p, X cut to p + 8 bits and the quotient (rounded
-// toward zero) each by less than a unit; *t gets the quotient's T - 2^p.
+// errs by less than 2^-p, X cut to p + 8 bits by less than a unit and
+// the quotient by less than two; *t gets the quotient's T - 2^p.
 big_int residual(const big_int &a, std::int64_t base, const big_int &n, const floating &z,
                  std::int64_t p, big_int *t) {
   big_int wm;
@@ -70,6 +70,13 @@ big_int residual(const big_int &a, std::int64_t base, const big_int &n, const fl
   big_int rest, top = x - (wm << static_cast<std::uint64_t>(p));
   const bool below = top.sign() < 0;
   if (below) top.backend().negate();
+  // Both cut by 2^c so that w keeps L = 8 + max(0, bits(top) - bits(w))
+  // bits, 7 more than the quotient < 2^(L-7) has: w's cut, under 2^(1-L)
+  // of it, moves the quotient by under 2^-5, and the floors by a unit.
+  const std::int64_t keep = 8 + std::max<std::int64_t>(0, bit_length(top) - bit_length(wm));
+  const std::int64_t c = std::max<std::int64_t>(0, bit_length(wm) - keep);
+  top >>= static_cast<std::uint64_t>(c);
+  wm >>= static_cast<std::uint64_t>(c);
   long_divide(top, wm, t, &rest);
   if (below) t->backend().negate();
   return abs(*t) + 16;
