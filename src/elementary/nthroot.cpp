@@ -4,7 +4,6 @@
 // Newton's roots of floating numbers with a proven error, through Ziv's
 // loop.
 #include <cmath>
-#include <vector>
 
 #include "elementary/functions.h"
 #include "elementary/powering.h"
@@ -51,8 +50,8 @@ void first_root(const big_int &a, std::int64_t base, double n, std::int64_t n_bi
 
 // s = X / z^n - 1 for X = a 2^base, as D 2^-p with |s| <= D 2^-p and D
 // counting the work's own errors: the power cut to p + bits(n) + 4 bits
-// errs by less than 2^-p, X cut to p + 8 bits and the quotient each by
-// less than a unit; *t gets the quotient's T - 2^p.
+// errs by less than 2^-p, X cut to p + 8 bits by less than a unit and
+// the quotient by less than two; *t gets the quotient's T - 2^p.
 big_int residual(const big_int &a, std::int64_t base, const big_int &n, const floating &z,
                  std::int64_t p, big_int *t) {
   big_int wm;
@@ -62,9 +61,24 @@ big_int residual(const big_int &a, std::int64_t base, const big_int &n, const fl
   std::int64_t xe = base;
   truncate_to(&x, &xe, p + 8);
   const std::int64_t shift = xe - we + p;
-  big_int q = shift >= 0 ? big_int((x << static_cast<std::uint64_t>(shift)) / wm)
-                         : big_int(x / (wm << static_cast<std::uint64_t>(-shift)));
-  *t = q - (big_int(1) << static_cast<std::uint64_t>(p));
+  if (shift >= 0) {
+    x <<= static_cast<std::uint64_t>(shift);
+  } else {
+    wm <<= static_cast<std::uint64_t>(-shift);
+  }
+  // T - 2^p = trunc((x - w 2^p) / w): a short dividend once z is close.
+  big_int rest, top = x - (wm << static_cast<std::uint64_t>(p));
+  const bool below = top.sign() < 0;
+  if (below) top.backend().negate();
+  // Both cut by 2^c so that w keeps L = 8 + max(0, bits(top) - bits(w))
+  // bits, 7 more than the quotient < 2^(L-7) has: w's cut, under 2^(1-L)
+  // of it, moves the quotient by under 2^-5, and the floors by a unit.
+  const std::int64_t keep = 8 + std::max<std::int64_t>(0, bit_length(top) - bit_length(wm));
+  const std::int64_t c = std::max<std::int64_t>(0, bit_length(wm) - keep);
+  top >>= static_cast<std::uint64_t>(c);
+  wm >>= static_cast<std::uint64_t>(c);
+  long_divide(top, wm, t, &rest);
+  if (below) t->backend().negate();
   return abs(*t) + 16;
 }
 
@@ -78,21 +92,39 @@ big_int residual(const big_int &a, std::int64_t base, const big_int &n, const fl
 // 2^bits(n) D^2 / (n 2^p) + 17 units in all.
 big_int newton_step(const big_int &a, std::int64_t base, const big_int &n, std::int64_t p,
                     floating *z) {
+  // The residual and the step's product take z before it grows: the
+  // same value, with fewer limbs to multiply.
   const std::int64_t n_bits = bit_length(n), grow = p + n_bits - bit_length(z->m);
+  if (grow <= 0) truncate_to(&z->m, &z->e, p + n_bits);
+  big_int t;
+  const big_int d = residual(a, base, n, *z, p, &t);
+  // trunc(z 2^grow t / (n 2^p)) on the magnitude: a shift, then a short
+  // division.
+  big_int step = z->m * t;
+  const bool down = step < 0;
+  if (down) step.backend().negate();
+  const std::int64_t drop = p - std::max<std::int64_t>(grow, 0);
+  if (drop >= 0) {
+    step >>= static_cast<std::uint64_t>(drop);
+  } else {
+    step <<= static_cast<std::uint64_t>(-drop);
+  }
+  step /= n;
+  if (down) step.backend().negate();
   if (grow > 0) {
     z->m <<= static_cast<std::uint64_t>(grow);
     z->e -= grow;
-  } else {
-    truncate_to(&z->m, &z->e, p + n_bits);
   }
-  big_int t;
-  const big_int d = residual(a, base, n, *z, p, &t);
-  z->m += z->m * t / (n << static_cast<std::uint64_t>(p));
+  z->m += step;
   if (bit_length(d) > p - 2 || z->m <= 0) {  // h is not small: no bound
     if (z->m <= 0) z->m = 1;
     return big_int(1) << static_cast<std::uint64_t>(p + n_bits);
   }
-  return ((d * d << static_cast<std::uint64_t>(n_bits)) >> static_cast<std::uint64_t>(p)) / n + 18;
+  // D^2 from D's top 64 bits rounded up: a bound that costs no product.
+  const std::int64_t s = std::max<std::int64_t>(0, bit_length(d) - 64);
+  const big_int top = (d >> static_cast<std::uint64_t>(s)) + 1;
+  const std::int64_t up = 2 * s + n_bits;
+  return ((top * top << static_cast<std::uint64_t>(up)) >> static_cast<std::uint64_t>(p)) / n + 18;
 }
 
 // X^(1/n) for X = a 2^base > 0 and n >= 2, within the returned bound (in
@@ -104,11 +136,13 @@ big_int float_root(const big_int &a, std::int64_t base, const big_int &n, double
   const std::int64_t n_bits = bit_length(n);
   std::int64_t good;
   first_root(a, base, nd, n_bits, z, &good);
-  std::vector<std::int64_t> steps{q + 8};
-  for (std::int64_t prev; (prev = (steps.back() + n_bits + 1) / 2 + 2) > good;)
-    steps.push_back(prev);
+  // Each precision is about half the next, so 64 of them cover any q.
+  std::int64_t steps[64] = {q + 8};
+  std::size_t count = 1;
+  for (std::int64_t prev; (prev = (steps[count - 1] + n_bits + 1) / 2 + 2) > good;)
+    steps[count++] = prev;
   big_int err;
-  for (std::size_t j = steps.size(); j-- > 0;) err = newton_step(a, base, n, steps[j], z);
+  for (std::size_t j = count; j-- > 0;) err = newton_step(a, base, n, steps[j], z);
   return err;
 }
 

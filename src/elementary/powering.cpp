@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "elementary/powering.h"
+#include "elementary/square.h"
 #include "ops/special_values.h"
 
 namespace mp = boost::multiprecision;
@@ -99,14 +100,18 @@ void power_truncated(const big_int &m, std::int64_t e, const big_int &n, std::in
   truncate_to(&x, &ex, p);
   *rm = x;
   *re = ex;
+  // Cut to p + 2 bits within 2 units: at least 2^(p+1) - 2 of them, so
+  // still within 2^-(p-1) relative.
+  big_int cut;
+  std::int64_t s;
   for (std::int64_t j = bit_length(n) - 2; j >= 0; j--) {
-    *rm = *rm * *rm;
-    *re *= 2;
-    truncate_to(rm, re, p);
+    product_top(*rm, *rm, p + 2, &cut, &s);
+    rm->swap(cut);
+    *re = 2 * *re + s;
     if (mp::bit_test(n, static_cast<unsigned>(j))) {
-      *rm *= x;
-      *re += ex;
-      truncate_to(rm, re, p);
+      product_top(*rm, x, p + 2, &cut, &s);
+      rm->swap(cut);
+      *re += ex + s;
     }
   }
 }

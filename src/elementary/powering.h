@@ -36,10 +36,11 @@ int power_range(double v, const result_rows &r);
 // off relative.
 void truncate_to(big_int *m, std::int64_t *e, std::int64_t p);
 
-// (m * 2^e)^n for m > 0 and n >= 1, every product cut to p bits, into
-// *rm * 2^*re: never above the exact power, and below it by at most
-// 3 n 2^-(p-1) relative (each of the at most 3n cut factors, counted with
-// the powers the later squarings raise it to, is at least 1 - 2^-(p-1)).
+// (m * 2^e)^n for m > 0 and n >= 1, m cut to p bits and every product
+// to p + 2 (within 2 units), into *rm * 2^*re: never above the exact
+// power, and below it by at most 3 n 2^-(p-1) relative (each of the at
+// most 3n cut factors, counted with the powers the later squarings raise
+// it to, is at least 1 - 2^-(p-1)).
 void power_truncated(const big_int &m, std::int64_t e, const big_int &n, std::int64_t p,
                      big_int *rm, std::int64_t *re);
 

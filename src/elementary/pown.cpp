@@ -37,7 +37,8 @@ void exact_pown(const big_int &a, std::int64_t base, std::int64_t n, bool negati
 
 // (a 2^base)^n through Ziv's loop, n of magnitude nmag: a product cut to
 // p = prec + bits(n) + 6 bits errs by 3 n 2^-(p-1) < 2^-(prec+3), and
-// the reciprocal of n < 0 at most doubles that and adds a unit of p bits.
+// the reciprocal of n < 0 at most doubles that and adds a unit of p bits
+// (the quotient has more).
 void rounded_pown(const big_int &a, std::int64_t base, const big_int &nmag, bool reciprocal,
                   bool negative, const result_rows &r, std::size_t i, math_context *c) {
   round_function(
@@ -47,10 +48,10 @@ void rounded_pown(const big_int &a, std::int64_t base, const big_int &nmag, bool
         std::int64_t e;
         power_truncated(a, base, nmag, p, &m, &e);
         if (reciprocal) {
-          big_int one = 1;
-          one <<= static_cast<std::uint64_t>(2 * p);
-          m = one / m;
-          e = -2 * p - e;
+          big_int one = 1, rest;
+          one <<= static_cast<std::uint64_t>(2 * p + 4);  // m < 2^(p+2)
+          long_divide(one, m, &m, &rest);
+          e = -2 * p - 4 - e;
         }
         set_relative(m, e, prec, negative, y);
       },
