@@ -4,6 +4,7 @@
 // small results. Tiny arguments take the series of expm1(x) / x instead.
 #include <cmath>
 
+#include "elementary/big_square.h"
 #include "elementary/exp_log_parts.h"
 #include "elementary/exp_series.h"
 #include "elementary/fixed.h"
@@ -36,7 +37,7 @@ void expm1_core(const big_int &u, std::int64_t g, std::int64_t s, std::int64_t s
   for (std::int64_t i = 0; i < s; i++) {
     const double h = pow2(mag_bits(sum) + 1 - g) + err * pow2(-g);
     err = (2 * err + err * h + 1) * (1 + 0x1p-40);
-    big_int sq = (sum * sum) >> ug;
+    big_int sq = square_of(sum) >> ug;
     sum <<= 1;
     sum += sq;
   }

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <limits>
 
+#include "elementary/big_square.h"
 #include "elementary/exp_log_parts.h"
 
 namespace {
@@ -18,7 +19,7 @@ namespace {
 typedef boost::multiprecision::limb_type limb;
 
 // The most powers kept; a longer series takes more blocks instead.
-constexpr std::int64_t max_block = 32;
+constexpr std::int64_t max_block = 48;
 
 // Below this many bits the blocks are not cut (see factorial_series).
 constexpr std::int64_t short_sum = 400;
@@ -65,20 +66,23 @@ big_int block(const big_int *p, std::int64_t k, const big_int &inner, std::int64
 
 // Errors, against the same sums of the exact powers, in units of
 // 2^-(g - t_i) for block i:
-// - p_j = p_{j-1} u is within 1.25 units of 2^-g (scaled_product), so
-//   within 1.25 / (1 - |u|) <= 2.5 (p_1 exact), and within 3.5 once cut
-//   to block i's units (p_1 within 1).
+// - p_j is within 4 units of 2^-g, and within 5 once cut to block i's
+//   units (p_1 exact, and within 1 once cut): p_{j-1} u is within 1.25
+//   (scaled_product) of its inputs' product, so within 4 |u| + 1.25; and
+//   p_{j/2}^2, taken where |u| <= 1/4, within 2 |u|^(j/2) 4 + 16 2^-g + 1
+//   (the cut) <= 3.01; with |u| up to 1/2 only the first, within
+//   1.25 / (1 - |u|) <= 2.5.
 // - The exact A_i are at most 2 |u| <= 1, so |1 + A| < 2.01 while A's
 //   error is below 2^-16 of it (g - t >= min(g, 32)).
-// - X = p_k (1 + A_{i+1}) errs by 3.5 * 2.01 + 1.25 < 8.3 for p_k and the
+// - X = p_k (1 + A_{i+1}) errs by 5 * 2.01 + 1.25 < 11.3 for p_k and the
 //   product's cut, which the divisions then take by f_1 f_2 >= 2, and by
 //   |u|^k times A_{i+1}'s own error, which comes out of the divisions at
 //   most that error E_{i+1} in its own block's units (the weights, below).
 // - The divisions' cuts toward zero and the powers added, each shrunk by
-//   the divisions after it: 1 + (1 + 1) / f_1 + 4.5 / (f_1 f_2) + ...
-//   < 6.3, as f_j >= j (gathered divisions cut less often).
-// So E_i <= E_{i+1} + 10.5, A_0 is within 10.5 m, and the rest of the
-// series adds a quarter unit.
+//   the divisions after it: 1 + (1 + 1) / f_1 + 6 / (f_1 f_2) + ...
+//   < 7.4, as f_j >= j (gathered divisions cut less often).
+// So E_i <= E_{i+1} + 11.3 / 2 + 7.4 < E_{i+1} + 13, A_0 is within 13 m,
+// and the rest of the series adds a quarter unit.
 //
 // Weights: t_i = ik sigma + sum_{n <= ik} floor(log2(c + n)) is at most
 // -log2 of A_i's weight u^(ik) c! / (ik + c)!, and |u|^k / (f_1 ... f_k)
@@ -93,7 +97,9 @@ big_int factorial_series(const big_int &u_fixed, std::int64_t g, std::int64_t si
   const std::int64_t m = (n + k - 1) / k;
   big_int p[max_block + 1];
   p[1] = u_fixed;
-  for (std::int64_t j = 2; j <= k; j++) p[j] = scaled_product(p[j - 1], u_fixed, g);
+  for (std::int64_t j = 2; j <= k; j++)
+    p[j] = j % 2 == 0 && sigma >= 2 ? floor_shift(square_of(p[j / 2]), g)
+                                    : scaled_product(p[j - 1], u_fixed, g);
   // t_i for i = m - 1 down to 0, from the top.
   // Short sums keep every block whole: the cuts cost more than they save.
   const std::int64_t t_most = g < short_sum ? 0 : g - 32;
@@ -108,6 +114,6 @@ big_int factorial_series(const big_int &u_fixed, std::int64_t g, std::int64_t si
     for (std::int64_t j = 1; j <= k && i > 0; j++)
       t_top -= sigma + log2_floor(c + (i - 1) * k + j);
   }
-  *err = 10.5 * static_cast<double>(m) + 0.25;
+  *err = 13 * static_cast<double>(m) + 0.25;
   return sum;
 }
