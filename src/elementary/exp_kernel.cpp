@@ -1,7 +1,8 @@
 // exp and expm1 as approximations: x = k ln 2 + r, then r / 2^s summed as
-// a short Taylor series of expm1, and doubled back s times by
-// expm1(2v) = expm1(v) (2 + expm1(v)), which keeps the relative error of
-// small results. Tiny arguments take the series of expm1(x) / x instead.
+// a Taylor series of expm1 in blocks (exp_series.cpp), and doubled back s
+// times by expm1(2v) = expm1(v) (2 + expm1(v)), which keeps the relative
+// error of small results. Tiny arguments take the series of expm1(x) / x
+// instead.
 #include <cmath>
 
 #include "elementary/big_square.h"
@@ -19,16 +20,16 @@ std::int64_t doublings(std::int64_t w, std::int64_t lz) {
   return std::max<std::int64_t>(0, s - lz);
 }
 
-// Guard bits for a result of prec bits: the errors below are a few units
-// per term, and fewer than prec terms are summed.
+// Guard bits for a result of prec bits: the errors below are some 13
+// units per block of the series, and it has fewer than prec terms.
 std::int64_t guard_bits(std::int64_t prec) { return bit_length(big_int(prec)) + 8; }
 
 // expm1(2^s u) for u = u_fixed * 2^-g, |u| <= 2^-sigma, sigma >= s + 1,
 // into *e within *d units of 2^-g.
 //
-// The series is within its own bound (factorial_series). A doubling E' = 2E + E^2 of
-// E = e + d errs by at most 2|d| + |d| (2|E| + |d|) 2^-g + 1, which the
-// loop adds up.
+// The series is within its own bound (factorial_series). A doubling
+// E' = 2E + E^2 of E = e + d errs by at most 2|d| + |d| (2|E| + |d|) 2^-g
+// + 1, which the loop adds up.
 void expm1_core(const big_int &u, std::int64_t g, std::int64_t s, std::int64_t sigma, big_int *e,
                 double *d) {
   const std::uint64_t ug = static_cast<std::uint64_t>(g);
