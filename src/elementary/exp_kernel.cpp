@@ -1,56 +1,44 @@
 // exp and expm1 as approximations: x = k ln 2 + r, then r / 2^s summed as
-// a short Taylor series of expm1, and doubled back s times by
-// expm1(2v) = expm1(v) (2 + expm1(v)), which keeps the relative error of
-// small results. Tiny arguments take the series of expm1(x) / x instead.
+// a Taylor series of expm1 in blocks (exp_series.cpp), and doubled back s
+// times by expm1(2v) = expm1(v) (2 + expm1(v)), which keeps the relative
+// error of small results. Tiny arguments take the series of expm1(x) / x
+// instead.
 #include <cmath>
 
+#include "elementary/big_square.h"
 #include "elementary/exp_log_parts.h"
+#include "elementary/exp_series.h"
 #include "elementary/fixed.h"
 
 namespace {
 
-// The doublings an argument below 2^-lz gets at w bits, so that the
-// series' terms (about w / (s + lz)) and the doublings cost alike.
+// The doublings an argument below 2^-lz gets at w bits: the series' blocks
+// cost about 2 sqrt(w / (s + lz)) products, the doublings s squarings,
+// which balance near s + lz = w^(1/3) (the factor measured).
 std::int64_t doublings(std::int64_t w, std::int64_t lz) {
-  const std::int64_t s = static_cast<std::int64_t>(std::sqrt(static_cast<double>(w) / 2));
+  const std::int64_t s = static_cast<std::int64_t>(1.1 * std::cbrt(static_cast<double>(w)) + 0.5);
   return std::max<std::int64_t>(0, s - lz);
 }
 
-// Guard bits for a result of prec bits: the errors below are a few units
-// per term, and fewer than prec terms are summed.
+// Guard bits for a result of prec bits: the errors below are some 13
+// units per block of the series, and it has fewer than prec terms.
 std::int64_t guard_bits(std::int64_t prec) { return bit_length(big_int(prec)) + 8; }
 
-// Adds p_j = p_{j-1} u / j for j = 2, 3, ... to *sum, p_1 = p, until a
-// term cuts to 0 (u = u_fixed * 2^-g, |u| <= 1/2); returns their count.
-// Each product is within 1.25 units and each quotient cut, so a term
-// stays within 2.2 units of its true value if p_1 does (by induction:
-// (2.2 |u| + 1.25) / j + 1 <= 2.2), and the rest past the last is below
-// 2.7 units.
-double add_terms(big_int p, const big_int &u, std::int64_t g, big_int *sum) {
-  double n = 0;
-  for (std::uint32_t j = 2;; j++) {
-    p = scaled_product(p, u, g);
-    p /= j;
-    if (p.is_zero()) return n;
-    *sum += p;
-    n++;
-  }
-}
-
-// expm1(2^s u) for u = u_fixed * 2^-g, |u| <= 2^-(s+1), into *e within *d
-// units of 2^-g.
+// expm1(2^s u) for u = u_fixed * 2^-g, |u| <= 2^-sigma, sigma >= s + 1,
+// into *e within *d units of 2^-g.
 //
-// The series sum u^j / j! of n terms past the first is within 2.2n + 2.7
-// (add_terms). A doubling E' = 2E + E^2 of E = e + d errs by at most
-// 2|d| + |d| (2|E| + |d|) 2^-g + 1, which the loop adds up.
-void expm1_core(const big_int &u, std::int64_t g, std::int64_t s, big_int *e, double *d) {
+// The series is within its own bound (factorial_series). A doubling
+// E' = 2E + E^2 of E = e + d errs by at most 2|d| + |d| (2|E| + |d|) 2^-g
+// + 1, which the loop adds up.
+void expm1_core(const big_int &u, std::int64_t g, std::int64_t s, std::int64_t sigma, big_int *e,
+                double *d) {
   const std::uint64_t ug = static_cast<std::uint64_t>(g);
-  big_int sum = u;
-  double err = 2.5 * add_terms(u, u, g, &sum) + 4;
+  double err;
+  big_int sum = factorial_series(u, g, sigma, 0, &err);
   for (std::int64_t i = 0; i < s; i++) {
     const double h = pow2(mag_bits(sum) + 1 - g) + err * pow2(-g);
     err = (2 * err + err * h + 1) * (1 + 0x1p-40);
-    big_int sq = (sum * sum) >> ug;
+    big_int sq = square_of(sum) >> ug;
     sum <<= 1;
     sum += sq;
   }
@@ -58,30 +46,31 @@ void expm1_core(const big_int &u, std::int64_t g, std::int64_t s, big_int *e, do
   *d = err;
 }
 
-// expm1(x) = x S(x), S(x) = sum x^j / (j+1)!, for |x| < 1/4: S at w bits
-// from 1, n terms past it within 2.2n + 2.7 (add_terms, the j-th step
-// dividing by j + 1), x's own cut adding one more as |S'| < 0.6; times x
-// cut to w bits.
-void expm1_tiny(const big_int &a, std::int64_t base, std::int64_t w, approx *y) {
-  const big_int one = two_to(w);
-  big_int sum = one;
-  const double n = add_terms(one, fixed_at(a, base, w), w, &sum);
+// expm1(x) = x S(x), S(x) = 1 + sum x^j / (j+1)!, for |x| < 2^-lz, lz >= 2:
+// S at w bits within the series' bound d (factorial_series), x's own cut
+// adding one more as |S'| < 0.6; times x cut to w bits.
+void expm1_tiny(const big_int &a, std::int64_t base, std::int64_t w, std::int64_t lz,
+                approx *y) {
+  double d;
+  big_int sum = two_to(w);
+  sum += factorial_series(fixed_at(a, base, w), w, lz, 1, &d);
   big_int m;
   std::int64_t e;
   cut_to(a, base, w, &m, &e);
   // |x - m 2^e| S < 2^(w+1) 2^-(w-1) 1.15 < 2.3 units of 2^e, and m's
-  // share of S's error is below that error: 2.2n + 3.7 + 2.3 + the cut.
-  set_approx(floor_shift(m * sum, w), e, 2.5 * n + 9, y);
+  // share of S's error is below that error: d + 1 + 2.3 + the cut.
+  set_approx(floor_shift(m * sum, w), e, d + 4.3, y);
 }
 
 // expm1(x) for 2^-(lz+1) <= |x| < 2^-lz, lz >= 2, to w + lz bits below
 // the point, x halved s times first.
-void expm1_small(const big_int &a, std::int64_t base, std::int64_t f, std::int64_t s, approx *y) {
+void expm1_small(const big_int &a, std::int64_t base, std::int64_t f, std::int64_t s,
+                 std::int64_t lz, approx *y) {
   // u = x / 2^s = u_fixed * 2^-(f+s), within 2^-(f+s), so 2^s u is within
   // 2^-f of x, which moves expm1 by at most e^(1/4) 2^-f.
   big_int e;
   double d;
-  expm1_core(fixed_at(a, base, f), f + s, s, &e, &d);
+  expm1_core(fixed_at(a, base, f), f + s, s, lz + s, &e, &d);
   set_approx(floor_shift(e, s), -f, d * pow2(-s) + 1 + 1.3, y);
 }
 
@@ -94,7 +83,7 @@ void exp_reduced(const big_int &r_fixed, std::int64_t w, double r_err, std::int6
   const std::int64_t s = doublings(w, lz), g = w + s;
   big_int e;
   double d;
-  expm1_core(r_fixed, g, s, &e, &d);
+  expm1_core(r_fixed, g, s, lz + s, &e, &d);
   e += two_to(g);
   // exp(r) is within 1.45 r_err units of exp of the r used, |r| <= 0.35.
   set_approx(floor_shift(e, s), k - w, d * pow2(-s) + 1 + 1.45 * r_err, y);
@@ -143,9 +132,9 @@ void expm1_approx(const big_int &a, std::int64_t base, std::int64_t prec, math_c
   for (std::int64_t w = prec + guard_bits(prec);; w += 16) {
     const std::int64_t s = doublings(w, lz);
     if (s == 0)
-      expm1_tiny(a, base, w, y);
+      expm1_tiny(a, base, w, lz, y);
     else
-      expm1_small(a, base, w + lz + 1, s, y);
+      expm1_small(a, base, w + lz + 1, s, lz, y);
     if (within(*y, prec)) return;
   }
 }
