@@ -45,7 +45,9 @@ std::int64_t closeness(const math_arg &x) {
   if (top < 0) return -top;
   if (top > 1 || x.base > 0) return 0;
   // |x| - 1 exactly, at x's own scale.
-  big_int d = mag - (big_int(1) << static_cast<std::uint64_t>(-x.base));
+  big_int d;
+  boost::multiprecision::bit_set(d, static_cast<unsigned>(-x.base));
+  d -= mag;
   if (d.is_zero()) return 0;
   if (d < 0) d = -d;
   return std::max<std::int64_t>(0, -(bit_length(d) + x.base));

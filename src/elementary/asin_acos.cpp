@@ -19,7 +19,7 @@ int against_one(const math_arg &x) {
 // bits of the exact 1 - x^2 (cut within 2^-2w), within a unit of its
 // w + 1 bits.
 trig_value cosine_of(const big_int &a, std::int64_t base, std::int64_t w) {
-  big_int d = power_of_two(-2 * base) - a * a;
+  big_int d = two_to(-2 * base) - a * a;
   std::int64_t cut = bit_length(d) - (2 * w + 2);
   cut += cut & 1;
   if (cut >= 0)

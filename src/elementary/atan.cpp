@@ -17,7 +17,7 @@ namespace {
 // root within 1.5 units, the sum >= 2 within 0.75 units relative, the
 // quotient >= 2^(w-2) cut within 4, normalized within 2 more.
 void halve(trig_value *z, std::int64_t w) {
-  const big_int one = power_of_two(w);
+  const big_int one = two_to(w);
   const big_int q = one + ((z->m * z->m) >> static_cast<std::uint64_t>(-(2 * z->e + w)));
   const big_int d = one + integer_root(q << static_cast<std::uint64_t>(w));
   z->m = (z->m << static_cast<std::uint64_t>(w + 1)) / d;
@@ -37,7 +37,7 @@ trig_value atan_series(const trig_value &z, std::int64_t w) {
   const std::int64_t top = bit_length(z.m) + z.e;
   const big_int t = (z.m * z.m) >> static_cast<std::uint64_t>(w);
   const std::uint64_t shift = static_cast<std::uint64_t>(w - 2 * top);
-  big_int p = power_of_two(w), s = p;
+  big_int p = two_to(w), s = p;
   std::uint64_t n = 0;
   for (std::uint64_t j = 1;; j += 2) {
     p = short_product(p, t, shift);

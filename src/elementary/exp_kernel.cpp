@@ -5,7 +5,7 @@
 // instead.
 #include <cmath>
 
-#include "elementary/big_square.h"
+#include "elementary/square.h"
 #include "elementary/exp_log_parts.h"
 #include "elementary/exp_series.h"
 #include "elementary/fixed.h"

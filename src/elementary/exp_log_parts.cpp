@@ -6,12 +6,6 @@
 
 #include "elementary/fixed.h"
 
-big_int two_to(std::int64_t k) {
-  big_int p = 1;
-  p <<= static_cast<std::uint64_t>(k);
-  return p;
-}
-
 big_int floor_shift(const big_int &a, std::int64_t s) {
   const std::uint64_t u = static_cast<std::uint64_t>(s);
   if (a.sign() >= 0) return a >> u;

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "elementary/exp_log.h"
+#include "elementary/fixed.h"
 
 // Bits of |x| (bit_length takes no negative values).
 static inline std::int64_t mag_bits(const big_int &x) {
@@ -25,9 +26,6 @@ static inline std::int64_t top_exponent(const big_int &a, std::int64_t base) {
   return base + mag_bits(a) - 1;
 }
 
-// 2^k for k >= 0 (built in place: GCC takes the temporaries of
-// big_int(1) << k for uninitialized once inlined).
-big_int two_to(std::int64_t k);
 
 // floor(a / 2^s) for s >= 0, whatever a's sign.
 big_int floor_shift(const big_int &a, std::int64_t s);

@@ -11,7 +11,7 @@
 #include <cmath>
 #include <limits>
 
-#include "elementary/big_square.h"
+#include "elementary/square.h"
 #include "elementary/exp_log_parts.h"
 
 namespace {

@@ -35,6 +35,12 @@ big_int kept_constant(big_int *kept, std::int64_t *kept_w, std::int64_t w, make_
 
 }  // namespace
 
+big_int two_to(std::int64_t k) {
+  big_int p = 1;
+  p <<= static_cast<std::uint64_t>(k);
+  return p;
+}
+
 big_int fixed_of(const big_int &x, std::int64_t base, std::int64_t w) { return shifted(x, -(base + w)); }
 
 big_int mul_fixed(const big_int &x, const big_int &y, std::int64_t w) {

@@ -6,6 +6,10 @@
 
 #include "elementary/approx.h"
 
+// 2^k for k >= 0, built in place: GCC takes the temporaries of
+// big_int(1) << k, once inlined, for limbs read before they are set.
+big_int two_to(std::int64_t k);
+
 // x * 2^base with w fraction bits: exact where base + w >= 0, else within
 // one unit.
 big_int fixed_of(const big_int &x, std::int64_t base, std::int64_t w);

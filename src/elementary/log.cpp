@@ -25,7 +25,7 @@ bool outside_domain(const math_arg &x, const result_rows &r, std::size_t i) {
 }
 
 // k where x = 2^k exactly, else false.
-bool power_of_two(const math_arg &x, std::int64_t *k) {
+bool two_to(const math_arg &x, std::int64_t *k) {
   const std::int64_t low = static_cast<std::int64_t>(boost::multiprecision::lsb(x.a));
   if (bit_length(x.a) != low + 1) return false;
   *k = x.base + low;
@@ -53,7 +53,7 @@ void whole_row(std::int64_t k, const result_rows &r, std::size_t i) {
 QV_UNARY(log) {
   if (outside_domain(x, r, i)) return;
   std::int64_t k;
-  if (power_of_two(x, &k) && k == 0) return fill_row(0.0, r, i);
+  if (two_to(x, &k) && k == 0) return fill_row(0.0, r, i);
   round_function([&](std::int64_t prec, approx *y) { log_approx(x.a, x.base, prec, c, y); }, r, i,
                  c);
 }
@@ -61,7 +61,7 @@ QV_UNARY(log) {
 QV_UNARY(log2) {
   if (outside_domain(x, r, i)) return;
   std::int64_t k;
-  if (power_of_two(x, &k)) return whole_row(k, r, i);
+  if (two_to(x, &k)) return whole_row(k, r, i);
   round_function(
       [&](std::int64_t prec, approx *y) { log_over(x.a, x.base, prec, c, ln2_fixed, y); }, r, i, c);
 }

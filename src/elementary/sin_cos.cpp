@@ -26,7 +26,7 @@ namespace {
 trig_value one_minus_cos(const big_int &m, std::int64_t top, std::int64_t w, trig_value *sn) {
   const big_int t = (m * m) >> static_cast<std::uint64_t>(w);  // t = T 2^(2 top - w)
   const std::uint64_t shift = static_cast<std::uint64_t>(w - 2 * top);
-  big_int q = power_of_two(w - 1), s = q, f = 2 * q;
+  big_int q = two_to(w - 1), s = q, f = 2 * q;
   std::uint64_t n = 0;
   for (std::uint64_t j = 1;; j++) {
     q *= t;
@@ -145,7 +145,7 @@ trig_value one_minus(const big_int &one, const big_int &uf, const trig_value &u,
 // within 2 + err(u)/4 relative; the root halves the product's error and
 // adds two units for its cut (the root has w bits or more).
 trig_value sine_of(const trig_value &u, const big_int &uf, std::int64_t w) {
-  const trig_value two{power_of_two(w + 1) - uf, -w, 2 + (u.err >> 2)};
+  const trig_value two{two_to(w + 1) - uf, -w, 2 + (u.err >> 2)};
   const trig_value p = product(u, two, w);
   // p = m 2^e: the root of m 2^(2h) (plus a bit where e is odd), w bits or
   // more.
@@ -178,7 +178,7 @@ void sin_cos_core(const trig_value &r, std::int64_t w, trig_value *sn, trig_valu
   // Short sines double back with cos (sin 2a = 2 sin a (1 - u)), long ones
   // take the root at the end instead, one root for the s products.
   const bool doubled = sn && w <= long_series_bits;
-  const big_int one = power_of_two(w);  // 1 with w fraction bits
+  const big_int one = two_to(w);  // 1 with w fraction bits
   trig_value u = w <= long_series_bits ? one_minus_cos(rn.m, top - s, w, doubled ? sn : nullptr)
                                        : long_one_minus_cos(rn.m, top - s, w);
   for (std::int64_t k = 0; k < s; k++) {

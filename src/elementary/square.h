@@ -9,6 +9,11 @@
 
 // *out = x^2; out must not be &x.
 void square_into(const big_int &x, big_int *out);
+static inline big_int square_of(const big_int &x) {
+  big_int r;
+  square_into(x, &r);
+  return r;
+}
 
 // x y for x, y > 0 (y == &x allowed) as *m 2^*s, m of at most p bits
 // (p >= 2): m 2^s <= x y < (m + 2) 2^s.

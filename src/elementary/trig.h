@@ -6,6 +6,7 @@
 #define QUORVSUM_TRIG_H
 
 #include "elementary/approx.h"
+#include "elementary/fixed.h"
 
 // m * 2^e > 0 within a relative error of err * 2^-w, w the working bits of
 // the computation it belongs to; m has w bits once normalized. Errors of
@@ -25,8 +26,6 @@ static inline std::int64_t trig_bits(std::int64_t prec) {
   return prec + bit_length(big_int(prec)) + 10;
 }
 
-// 2^k, k >= 0.
-big_int power_of_two(std::int64_t k);
 // v with a mantissa of exactly w bits (2 units more error if cut).
 void normalize(trig_value *v, std::int64_t w);
 // |a| * 2^base (a != 0), normalized.

@@ -3,12 +3,6 @@
 
 #include <cmath>
 
-big_int power_of_two(std::int64_t k) {
-  static const big_int one = 1;  // a static: MinGW's GCC, inlining a local's
-                                  // destructor, warns of uninitialized limbs
-  return one << static_cast<std::uint64_t>(k);
-}
-
 void normalize(trig_value *v, std::int64_t w) {
   const std::int64_t n = bit_length(v->m);
   if (n > w) {
@@ -83,7 +77,7 @@ std::uint64_t series_powers(const big_int &t, std::int64_t top, std::int64_t w, 
                             big_int *p) {
   const std::uint64_t k = std::min<std::uint64_t>(
       16, std::max<std::uint64_t>(2, std::llround(std::sqrt(static_cast<double>(n)))));
-  p[0] = power_of_two(w);
+  p[0] = two_to(w);
   p[1] = t >> static_cast<std::uint64_t>(-2 * top);
   for (std::uint64_t i = 2; i <= k; i++) {
     p[i] = p[i - 1] * p[1];
