@@ -131,8 +131,9 @@ void pi_multiple_row(unsigned num, unsigned den_log2, bool negative, const resul
   round_function(
       [&](std::int64_t prec, approx *y) {
         const std::int64_t w = prec + 8;
-        y->m = num * pi_fixed(c, w);
-        if (negative) y->m = -y->m;
+        y->m = pi_fixed(c, w);
+        y->m *= num;
+        if (negative) y->m.backend().negate();
         y->e = -w - den_log2;
         y->err = 2 * num;
       },
