@@ -70,9 +70,16 @@ void whole_power(const math_arg &x, const big_int &n, bool reciprocal, const res
   odd_part(x, &a, &base);
   if (a == 1 && base == 0) return fill_row(negative ? -1.0 : 1.0, r, i);
   const double t = double_of(n, 0) * (reciprocal ? -1 : 1);
-  const int range = power_range(log2_times(a, base, t), r);
-  if (range > 0) return fill_row(inf_value(negative ? -1 : 1), r, i);
-  if (range < 0) return fill_row(0.0, r, i);
+  // 2^(top-1) <= |x| < 2^top gives |log2|x|| <= |top| + 1: for |t| (|top|
+  // + 1) <= 1000 (a product of whole doubles, exact up to 2^53) x^t lies
+  // in [2^-1000, 2^1000], in range in any format, and no logarithm is
+  // needed to tell.
+  const double top = static_cast<double>(bit_length(a) + base);
+  if (std::fabs(t) * (std::fabs(top) + 1) > 1000) {
+    const int range = power_range(log2_times(a, base, t), r);
+    if (range > 0) return fill_row(inf_value(negative ? -1 : 1), r, i);
+    if (range < 0) return fill_row(0.0, r, i);
+  }
   // In range a power of two has |n base| < 2^20, and a longer a gives at
   // least |n| bits: the exact powers are all short.
   const double n_bits = std::fabs(t) * static_cast<double>(bit_length(a));
