@@ -83,13 +83,7 @@ trig_value long_atan_series(const trig_value &z, std::int64_t w) {
         block += p[i] * (f / (2 * (j + i) + 1));
     }
     block /= f;
-    if (!a.is_zero()) {
-      const big_int x = short_product(p[size], a, static_cast<std::uint64_t>(w));
-      if (size & 1)
-        block -= x;
-      else
-        block += x;
-    }
+    join_blocks(p, size, a, w, &block);
     a.swap(block);
     e = j;
   }

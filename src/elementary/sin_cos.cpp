@@ -80,13 +80,7 @@ big_int concurrent_series(const big_int *p, std::uint64_t kmax, std::uint64_t n,
         block += p[i] * c;
       if (i > 0) c *= factor(j + i);
     }
-    if (!a.is_zero()) {
-      const big_int x = short_product(p[size], a, static_cast<std::uint64_t>(w));
-      if (size & 1)
-        block -= x;
-      else
-        block += x;
-    }
+    join_blocks(p, size, a, w, &block);
     block /= f;
     a.swap(block);
     e = j;

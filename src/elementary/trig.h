@@ -40,6 +40,11 @@ big_int fixed_part(const trig_value &v, std::int64_t w);
 // f * t >> shift for f, t >= 0, t < 2^(shift + 1), within half a unit
 // more than the cut: t cut to 2 bits more than f has first.
 big_int short_product(const big_int &f, const big_int &t, std::uint64_t shift);
+
+// *block + (-1)^size p[size] a 2^-w: the later blocks of a concurrent
+// series (Smith's), a, joined on by Horner's rule; nothing for a = 0.
+void join_blocks(const big_int *p, std::uint64_t size, const big_int &a, std::int64_t w,
+                 big_int *block);
 // y as +-v.
 void to_approx(const trig_value &v, bool negative, std::int64_t w, approx *y);
 

@@ -85,3 +85,13 @@ std::uint64_t series_powers(const big_int &t, std::int64_t top, std::int64_t w, 
   }
   return k;
 }
+
+void join_blocks(const big_int *p, std::uint64_t size, const big_int &a, std::int64_t w,
+                 big_int *block) {
+  if (a.is_zero()) return;
+  const big_int x = short_product(p[size], a, static_cast<std::uint64_t>(w));
+  if (size & 1)
+    *block -= x;
+  else
+    *block += x;
+}
