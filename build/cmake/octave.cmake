@@ -102,7 +102,7 @@ function(quorvsum_octave_mex mex source comment)
     OUTPUT ${mex}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
     COMMAND ${CMAKE_COMMAND} -E env "CXXFLAGS=${quorvsum_octave_cxxflags}"
-            ${QUORVSUM_MKOCTFILE} --mex -o ${mex}
+            ${QUORVSUM_MKOCTFILE} --mex -pthread -o ${mex}
             -I${CMAKE_SOURCE_DIR}/src ${quorvsum_octave_defs} ${arg_DEFINES}
             ${source} ${archives}
     DEPENDS ${source} ${targets} ${quorvsum_octave_stamp} ${quorvsum_octave_headers}

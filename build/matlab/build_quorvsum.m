@@ -69,8 +69,11 @@ function calls = build_quorvsum(outdir, host)
   for k = 1:numel(names)
     linked = cellfun(@(layer) objects.(layer_field(layer)), layers{k}, 'UniformOutput', false);
     call = [args, {['-DQV_ENTRY=' entries{k}], fullfile(src, 'entry.cpp')}, linked{:}];
+    % The rows of a large call run on POSIX threads (src/parallel), which
+    % MATLAB's own mex setup links on Linux and macOS; Octave's is told.
+    % Windows' threads need no library.
     if in_octave
-      mex_calls{end+1} = [{'-o', fullfile(outdir, [names{k} '.mex'])}, call];
+      mex_calls{end+1} = [{'-pthread', '-o', fullfile(outdir, [names{k} '.mex'])}, call];
     else
       mex_calls{end+1} = [start, {'-outdir', outdir, '-output', names{k}}, call];
     end

@@ -7,6 +7,10 @@
 
 namespace {
 
+// Rows a share of a call takes at least: about a millisecond of the
+// cheapest functions' rows at 110 bits.
+const std::size_t math_share_rows = 1024;
+
 // Whether row i of x is all -0: a zero that IEEE addition keeps negative.
 bool all_minus_zero(const operand &x, std::size_t i) {
   const std::size_t r = x.rows == 1 ? 0 : i;
@@ -52,14 +56,16 @@ void one_row(const math_call &call, const result_rows &r, std::size_t i, row_roo
 }  // namespace
 
 conversion math_rows(const math_call &call, const result_rows &r) {
-  return guarded([&] {
+  // Each share has a context of its own: the constants it works out and
+  // the rounding's scratch.
+  return row_shares(r.rows, math_share_rows, [&](std::size_t first, std::size_t last) {
     math_context c;
     row_room rooms[2];
     math_arg args[2];
     const math_kind kind = call.fn->kind;
     if (kind != math_constant) make_room(call.x, &rooms[0]);
     if (kind == math_binary) make_room(call.y, &rooms[1]);
-    for (std::size_t i = 0; i < r.rows; i++) one_row(call, r, i, rooms, args, &c);
+    for (std::size_t i = first; i < last; i++) one_row(call, r, i, rooms, args, &c);
     return converted;
   });
 }

@@ -60,12 +60,12 @@ void binary_row(binary_op op, const row_terms &a, const row_terms &b, binary_roo
 }  // namespace
 
 conversion binary_rows(binary_op op, const operand &a, const operand &b, const result_rows &r) {
-  return guarded([&] {
+  return row_shares(r.rows, share_rows, [&](std::size_t first, std::size_t last) {
     binary_room room;
     make_room(a, &room.a);
     make_room(b, &room.b);
     room.merged.resize(a.cols + b.cols);
-    for (std::size_t i = 0; i < r.rows; i++)
+    for (std::size_t i = first; i < last; i++)
       binary_row(op, read_row(a, i, &room.a), read_row(b, i, &room.b), &room, r, i);
     return converted;
   });

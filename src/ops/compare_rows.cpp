@@ -20,12 +20,12 @@ double compare_row(const row_terms &a, const row_terms &b, term *merged) {
 }  // namespace
 
 conversion compare_rows(const operand &a, const operand &b, double *out, std::size_t rows) {
-  return guarded([&] {
+  return row_shares(rows, share_rows, [&](std::size_t first, std::size_t last) {
     row_room room_a, room_b;
     make_room(a, &room_a);
     make_room(b, &room_b);
     big_vector<term> merged(a.cols + b.cols);
-    for (std::size_t i = 0; i < rows; i++)
+    for (std::size_t i = first; i < last; i++)
       out[i] = compare_row(read_row(a, i, &room_a), read_row(b, i, &room_b), merged.data());
     return converted;
   });

@@ -3,6 +3,7 @@
 #define QUORVSUM_OPERAND_ROWS_H
 
 #include "ops/ops.h"
+#include "ops/row_shares.h"
 
 // What one row of an operand is: its kind, and its nonzero segments as
 // terms sorted highest first (count of them; none unless finite).
@@ -23,13 +24,14 @@ void make_room(const operand &x, row_room *room);
 row_terms read_row(const operand &x, std::size_t i, row_room *room);
 
 // Each row of x made into row i of r by row_fn(terms, r, i), with one
-// scratch for all: out_of_memory where it or a big integer cannot be had.
+// scratch a share (row_shares.h): out_of_memory where it or a big integer
+// cannot be had.
 template <typename row_fn>
 conversion each_row(const operand &x, const result_rows &r, row_fn fn) {
-  return guarded([&] {
+  return row_shares(r.rows, share_rows, [&](std::size_t first, std::size_t last) {
     row_room room;
     make_room(x, &room);
-    for (std::size_t i = 0; i < r.rows; i++) fn(read_row(x, i, &room), r, i);
+    for (std::size_t i = first; i < last; i++) fn(read_row(x, i, &room), r, i);
     return converted;
   });
 }

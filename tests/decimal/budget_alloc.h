@@ -9,6 +9,11 @@
 // no budget).
 void set_big_budget(std::size_t bytes);
 
+// Single blocks of more than bytes throw std::bad_alloc, however little
+// is held (SIZE_MAX: no cap): what one row with a long value needs fails,
+// the short rows beside it do not.
+void set_big_block_cap(std::size_t bytes);
+
 // Blocks given out and not yet freed.
 std::size_t big_blocks_held();
 

@@ -12,6 +12,7 @@ quorvsum_mpfr_suite(elementary
   ${elementary_dir}/constants_test.cpp
   ${elementary_dir}/refusals_test.cpp
   ${elementary_dir}/near_ties_test.cpp
+  ${elementary_dir}/parallel_rows_test.cpp
   # The exponentials and logarithms.
   ${elementary_dir}/exp_log_test.cpp
   # The powers and roots.

@@ -15,5 +15,6 @@ quorvsum_mpfr_suite(ops
   ${ops_dir}/special_values_test.cpp
   ${ops_dir}/refusals_test.cpp
   ${ops_dir}/total_test.cpp
+  ${ops_dir}/parallel_rows_test.cpp
   ${ops_dir}/../gateway/lost_sum_test.cpp
 )
