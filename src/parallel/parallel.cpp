@@ -5,6 +5,7 @@
 // QUORVSUM_NO_THREADS, or a system with neither, makes every call serial.
 #include "parallel/parallel.h"
 
+#include <atomic>
 #include <cstdlib>
 
 #if defined(QUORVSUM_NO_THREADS)
@@ -69,24 +70,34 @@ unsigned thread_cap() {
   return v < most_threads ? static_cast<unsigned>(v) : most_threads;
 }
 
-// One thread's range of the job.
-struct share {
+// One call's job in pieces of its rows, which the threads take in turn
+// until none is left: a thread that starts late, or shares its core,
+// takes fewer of them.
+struct split_job {
   row_job job;
   void *ctx;
-  std::size_t first, last;
+  std::size_t pieces, base, extra;  // pieces of base rows, the first extra one more
+  std::atomic<std::size_t> next;
 };
 
-void run_share(const share &s) { s.job(s.ctx, s.first, s.last); }
+void run_pieces(split_job *f) {
+  for (;;) {
+    const std::size_t p = f->next.fetch_add(1, std::memory_order_relaxed);
+    if (p >= f->pieces) return;
+    const std::size_t first = p * f->base + (p < f->extra ? p : f->extra);
+    f->job(f->ctx, first, first + f->base + (p < f->extra ? 1 : 0));
+  }
+}
 
 #if QV_THREADS && defined(_WIN32)
 typedef HANDLE thread_id;
-DWORD WINAPI thread_main(LPVOID p) {
-  run_share(*static_cast<share *>(p));
+DWORD WINAPI thread_main(LPVOID f) {
+  run_pieces(static_cast<split_job *>(f));
   return 0;
 }
-// Starts s on a thread of its own into *t; false where none could be had.
-bool start(share *s, thread_id *t) {
-  *t = CreateThread(nullptr, stack_bytes, thread_main, s, STACK_SIZE_PARAM_IS_A_RESERVATION,
+// Starts a thread on f's pieces into *t; false where none could be had.
+bool start(split_job *f, thread_id *t) {
+  *t = CreateThread(nullptr, stack_bytes, thread_main, f, STACK_SIZE_PARAM_IS_A_RESERVATION,
                     nullptr);
   return *t != nullptr;
 }
@@ -96,22 +107,22 @@ void join(thread_id t) {
 }
 #elif QV_THREADS
 typedef pthread_t thread_id;
-extern "C" void *thread_main(void *p) {
-  run_share(*static_cast<share *>(p));
+extern "C" void *thread_main(void *f) {
+  run_pieces(static_cast<split_job *>(f));
   return nullptr;
 }
-bool start(share *s, thread_id *t) {
+bool start(split_job *f, thread_id *t) {
   pthread_attr_t attr;
   if (pthread_attr_init(&attr) != 0) return false;
   pthread_attr_setstacksize(&attr, stack_bytes);
-  const bool started = pthread_create(t, &attr, thread_main, s) == 0;
+  const bool started = pthread_create(t, &attr, thread_main, f) == 0;
   pthread_attr_destroy(&attr);
   return started;
 }
 void join(thread_id t) { pthread_join(t, nullptr); }
 #else
 typedef int thread_id;
-bool start(share *, thread_id *) { return false; }
+bool start(split_job *, thread_id *) { return false; }
 void join(thread_id) {}
 #endif
 
@@ -129,21 +140,16 @@ void parallel_rows(std::size_t count, std::size_t min_rows, row_job job, void *c
   const unsigned threads = parallel_threads();
   const std::size_t n = fits < threads ? fits : threads;
   if (n < 2) return job(ctx, 0, count);
-  // Shares of count / n rows, the first count % n of them one more.
-  share shares[most_threads];
+  // Pieces of at least min_rows rows, about four a thread: enough to even
+  // out threads that run slower, few enough that each piece's own setup
+  // (a share's scratch) costs little.
+  const std::size_t pieces = fits < 4 * n ? fits : 4 * n;
+  split_job f{job, ctx, pieces, count / pieces, count % pieces, {0}};
   thread_id ids[most_threads];
   bool started[most_threads];
-  const std::size_t base = count / n, extra = count % n;
-  for (std::size_t s = 0, first = 0; s < n; s++) {
-    const std::size_t last = first + base + (s < extra ? 1 : 0);
-    shares[s] = share{job, ctx, first, last};
-    first = last;
-  }
-  for (std::size_t s = 1; s < n; s++) started[s] = start(&shares[s], &ids[s]);
-  run_share(shares[0]);
-  // A share whose thread did not start is the caller's.
-  for (std::size_t s = 1; s < n; s++)
-    if (!started[s]) run_share(shares[s]);
-  for (std::size_t s = 1; s < n; s++)
-    if (started[s]) join(ids[s]);
+  for (std::size_t t = 1; t < n; t++) started[t] = start(&f, &ids[t]);
+  // The caller takes pieces too, and every piece where no thread started.
+  run_pieces(&f);
+  for (std::size_t t = 1; t < n; t++)
+    if (started[t]) join(ids[t]);
 }

@@ -1,11 +1,13 @@
 // parallel_rows: every row run exactly once, in ranges of at least
-// min_rows on no more threads than parallel_threads() gives, and that
-// count read from the process's cores and QUORVSUM_THREADS.
+// min_rows on no more threads than parallel_threads() gives, the threads
+// taking ranges as they come; and that count read from the process's
+// cores and QUORVSUM_THREADS.
 #include <gtest/gtest.h>
 #include <sched.h>
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <mutex>
 #include <string>
@@ -24,11 +26,13 @@ struct record {
   std::mutex lock;
   std::vector<std::pair<std::size_t, std::size_t>> ranges;
   std::vector<std::thread::id> threads;
-  explicit record(std::size_t count) : runs(count) {}
+  bool pause;  // a millisecond in every range
+  record(std::size_t count, bool pause_) : runs(count), pause(pause_) {}
 };
 
 void note(void *ctx, std::size_t first, std::size_t last) {
   auto *r = static_cast<record *>(ctx);
+  if (r->pause) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   for (std::size_t i = first; i < last; i++) r->runs[i]++;
   std::lock_guard<std::mutex> hold(r->lock);
   r->ranges.emplace_back(first, last);
@@ -50,10 +54,10 @@ unsigned affinity_cores() {
   return static_cast<unsigned>(std::min(CPU_COUNT(&set), 64));
 }
 
-// Runs [0, count) in shares of min_rows and checks the split; the record.
-void expect_split(std::size_t count, std::size_t min_rows, unsigned threads) {
+// Runs [0, count) in ranges of at least min_rows and checks the split.
+void expect_split(std::size_t count, std::size_t min_rows, unsigned threads, bool pause = false) {
   SCOPED_TRACE("count " + std::to_string(count) + ", min_rows " + std::to_string(min_rows));
-  record r(count);
+  record r(count, pause);
   parallel_rows(count, min_rows, note, &r);
   for (std::size_t i = 0; i < count; i++) ASSERT_EQ(r.runs[i].load(), 1) << "row " << i;
   const std::size_t most = std::min<std::size_t>(threads, count / std::max<std::size_t>(min_rows, 1));
@@ -63,14 +67,18 @@ void expect_split(std::size_t count, std::size_t min_rows, unsigned threads) {
     EXPECT_EQ(r.threads[0], std::this_thread::get_id());
     return;
   }
-  EXPECT_EQ(r.ranges.size(), most);
   for (const auto &range : r.ranges) EXPECT_GE(range.second - range.first, min_rows);
   std::sort(r.threads.begin(), r.threads.end());
-  EXPECT_EQ(std::unique(r.threads.begin(), r.threads.end()) - r.threads.begin(),
-            static_cast<long>(most));
+  const long used = std::unique(r.threads.begin(), r.threads.end()) - r.threads.begin();
+  EXPECT_LE(used, static_cast<long>(most));
+  // Ranges of a millisecond each keep the caller busy while the others
+  // start.
+  if (pause) {
+    EXPECT_GE(used, 2);
+  }
 }
 
-TEST(ParallelRows, EveryRowOnceInSharesOfAtLeastMinRows) {
+TEST(ParallelRows, EveryRowOnceInRangesOfAtLeastMinRows) {
   const thread_setting unset(nullptr);
   const unsigned threads = parallel_threads();
   const struct {
@@ -81,6 +89,12 @@ TEST(ParallelRows, EveryRowOnceInSharesOfAtLeastMinRows) {
       {100003, 1000}, {100003, 7}, {1000000, 16384},  // every thread
   };
   for (const auto &c : cases) expect_split(c.count, c.min_rows, threads);
+}
+
+TEST(ParallelRows, SlowRangesRunOnSeveralThreads) {
+  const thread_setting unset(nullptr);
+  if (parallel_threads() < 2) GTEST_SKIP() << "one core";
+  expect_split(64000, 1000, parallel_threads(), true);
 }
 
 TEST(ParallelRows, OneThreadIsSerial) {
