@@ -3,13 +3,18 @@
 #include <cmath>
 
 #include "elementary/approx.h"
+#include "gateway/shared/limits.h"
 #include "ops/operand_rows.h"
 
 namespace {
 
-// Rows a share of a call takes at least: about a millisecond of the
-// cheapest functions' rows at 110 bits.
-const std::size_t math_share_rows = 1024;
+// Rows a share of a call takes at least: about a millisecond of work at
+// 110 bits. A function worked out by series takes about a microsecond a
+// row there; an exact operation (those of the most bits) about 100 ns, as
+// an addition.
+std::size_t share_rows_of(const math_function &fn) {
+  return fn.max_bits > max_series_bits ? share_rows : 1024;
+}
 
 // Whether row i of x is all -0: a zero that IEEE addition keeps negative.
 bool all_minus_zero(const operand &x, std::size_t i) {
@@ -58,7 +63,7 @@ void one_row(const math_call &call, const result_rows &r, std::size_t i, row_roo
 conversion math_rows(const math_call &call, const result_rows &r) {
   // Each share has a context of its own: the constants it works out and
   // the rounding's scratch.
-  return row_shares(r.rows, math_share_rows, [&](std::size_t first, std::size_t last) {
+  return row_shares(r.rows, share_rows_of(*call.fn), [&](std::size_t first, std::size_t last) {
     math_context c;
     row_room rooms[2];
     math_arg args[2];
