@@ -23,6 +23,9 @@ struct row_shares_job {
 template <typename share_fn>
 void row_share(void *ctx, std::size_t first, std::size_t last) {
   auto *job = static_cast<row_shares_job<share_fn> *>(ctx);
+  // A call that has run out ends with that: the pieces still to come are
+  // not worked out.
+  if (job->outcome.load(std::memory_order_relaxed) != converted) return;
   const conversion c = guarded([&] { return (*job->fn)(first, last); });
   if (c != converted) job->outcome.store(c, std::memory_order_relaxed);
 }
