@@ -65,6 +65,9 @@ QV_HOST_EXPORT bool mxIsCell(const mxArray *array);
 QV_HOST_EXPORT mxArray *mxGetCell(const mxArray *array, int index);
 QV_HOST_EXPORT mxArray *mxCreateCellMatrix(int m, int n);
 QV_HOST_EXPORT void mxSetCell(mxArray *array, int index, mxArray *value);
+QV_HOST_EXPORT mxArray *mxCreateLogicalArray(int ndim, const int *dims);
+QV_HOST_EXPORT mxArray *mxCreateLogicalArray_700(int ndim, const int *dims);
+QV_HOST_EXPORT bool *mxGetLogicals(const mxArray *array);
 
 QV_HOST_EXPORT int mexPrintf(const char *format, ...);
 [[noreturn]] QV_HOST_EXPORT void mexErrMsgTxt(const char *message);
@@ -163,6 +166,9 @@ mx_array *new_full_array(host::mx_class cls, std::vector<std::size_t> dims,
 // A zero-filled m-by-n array of the class created by the plug-in: owned by
 // the running call if there is one. Null when out of memory.
 mx_array *new_call_array(host::mx_class cls, std::size_t m, std::size_t n,
+                         bool complex) noexcept;
+// The same with dims (normalised as new_full_array's).
+mx_array *new_call_array(host::mx_class cls, std::vector<std::size_t> dims,
                          bool complex) noexcept;
 // Frees the array and the data it still owns, a cell's elements with it.
 void free_array(mx_array *array);
