@@ -51,6 +51,8 @@ bool expanded_shape(const packed_operand &a, const packed_operand &b, result_sha
     if (da != db && da != 1 && db != 1) return refuse_sizes(a, b);
     shape->count = size_product(shape->count, static_cast<std::size_t>(da == 1 ? db : da));
   }
+  // Trailing 1s past the second dimension are no part of a size.
+  while (shape->nd > 2 && result_dimension(a, b, shape->nd - 1) == 1) shape->nd--;
   return true;
 }
 

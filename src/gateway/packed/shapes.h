@@ -9,7 +9,7 @@
 #include "gateway/packed/packed_operand.h"
 
 struct result_shape {
-  std::size_t nd;     // max(a.nd, b.nd)
+  std::size_t nd;     // max(a.nd, b.nd), less trailing 1s past the second
   std::size_t count;  // prod of the result's dims, which the operands' bound
 };
 
