@@ -36,13 +36,6 @@ const comparison_op comparisons[] = {
 // and one-segment doubles.
 const int precisions[][2] = {{22, 5}, {53, 1}, {1, 9}, {30, 3}, {53, 4}};
 
-mxArray *matrix_from(const vec &segs, std::size_t rows, std::size_t cols) {
-  mxArray *a = host::make_array(host::mx_class::double_, {rows, cols});
-  double *data = static_cast<double *>(host::real_data(a));
-  for (std::size_t k = 0; k < segs.size(); k++) data[k] = segs[k];
-  return a;
-}
-
 // One operand: its segs, rows and size, and whether it goes as a double.
 struct side {
   vec segs;
@@ -51,17 +44,9 @@ struct side {
   bool is_double;
 };
 
-mxArray *packed_input(const side &s, int L, int N) {
-  if (!s.is_double) return packed(s.segs, s.dims, L, N);
-  return matrix_from(s.segs, static_cast<std::size_t>(s.dims[0]),
-                     static_cast<std::size_t>(s.dims[1]));
-}
-
 std::vector<mxArray *> packed_inputs(const char *op, const side &a, const side &b, int L, int N) {
-  std::vector<mxArray *> in = {char_row(op), packed_input(a, L, N), packed_input(b, L, N)};
-  if (a.is_double) in.push_back(char_row("a_double"));
-  if (b.is_double) in.push_back(char_row("b_double"));
-  return in;
+  return binary_inputs(op, operand_input(a.segs, a.dims, a.is_double, L, N), a.is_double,
+                       operand_input(b.segs, b.dims, b.is_double, L, N), b.is_double);
 }
 
 // The reference's operand: one number a row, with 'column' for one segment.

@@ -16,6 +16,27 @@ mxArray *packed(const vec &segs, const dims_of_array &dims, int mant_length, int
   return column(packed_column(segs, dims, mant_length, elem_count));
 }
 
+mxArray *matrix_from(const vec &segs, std::size_t rows, std::size_t cols) {
+  mxArray *a = host::make_array(host::mx_class::double_, {rows, cols});
+  double *data = static_cast<double *>(host::real_data(a));
+  for (std::size_t k = 0; k < segs.size(); k++) data[k] = segs[k];
+  return a;
+}
+
+mxArray *operand_input(const vec &segs, const dims_of_array &dims, bool is_double,
+                       int mant_length, int elem_count) {
+  if (!is_double) return packed(segs, dims, mant_length, elem_count);
+  return matrix_from(segs, static_cast<std::size_t>(dims[0]), static_cast<std::size_t>(dims[1]));
+}
+
+std::vector<mxArray *> binary_inputs(const char *op, mxArray *a, bool a_double, mxArray *b,
+                                     bool b_double) {
+  std::vector<mxArray *> in = {char_row(op), a, b};
+  if (a_double) in.push_back(char_row("a_double"));
+  if (b_double) in.push_back(char_row("b_double"));
+  return in;
+}
+
 packed_outcome call_packed(int nlhs, const std::vector<mxArray *> &inputs) {
   packed_outcome out;
   out.blocks_kept = call_once(quorvpacked_function, nlhs, inputs, [&out](const host::call_record &rec) {

@@ -17,6 +17,17 @@ using dims_of_array = std::vector<double>;
 vec packed_column(const vec &segs, const dims_of_array &dims, int mant_length, int elem_count);
 mxArray *packed(const vec &segs, const dims_of_array &dims, int mant_length, int elem_count);
 
+// A rows-by-cols double matrix of the values in storage order.
+mxArray *matrix_from(const vec &segs, std::size_t rows, std::size_t cols);
+
+// An operand: a quorvin's storage of the segs, or, if is_double, the
+// 2-D double matrix of dims holding them.
+mxArray *operand_input(const vec &segs, const dims_of_array &dims, bool is_double,
+                       int mant_length, int elem_count);
+// The inputs of OP on a and b, with the form that names the double one.
+std::vector<mxArray *> binary_inputs(const char *op, mxArray *a, bool a_double, mxArray *b,
+                                     bool b_double);
+
 // Output 1 of a call, its class and values (a logical's as 0 and 1).
 struct packed_outcome {
   bool failed = false;

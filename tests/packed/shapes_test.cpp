@@ -64,25 +64,10 @@ vec expanded(const vec &segs, const dims_of_array &own, std::size_t cols,
   return out;
 }
 
-mxArray *matrix_from(const vec &segs, std::size_t rows, std::size_t cols) {
-  mxArray *a = host::make_array(host::mx_class::double_, {rows, cols});
-  double *data = static_cast<double *>(host::real_data(a));
-  for (std::size_t k = 0; k < segs.size(); k++) data[k] = segs[k];
-  return a;
-}
-
-mxArray *input_of(const vec &segs, const dims_of_array &d, bool is_double, int L, int N) {
-  if (!is_double) return packed(segs, d, L, N);
-  return matrix_from(segs, static_cast<std::size_t>(d[0]), static_cast<std::size_t>(d[1]));
-}
-
 std::vector<mxArray *> inputs(const char *op, const shape_case &c, const vec &a, const vec &b,
                               int L, int N) {
-  std::vector<mxArray *> in = {char_row(op), input_of(a, c.a, c.a_double, L, N),
-                               input_of(b, c.b, c.b_double, L, N)};
-  if (c.a_double) in.push_back(char_row("a_double"));
-  if (c.b_double) in.push_back(char_row("b_double"));
-  return in;
+  return binary_inputs(op, operand_input(a, c.a, c.a_double, L, N), c.a_double,
+                       operand_input(b, c.b, c.b_double, L, N), c.b_double);
 }
 
 TEST(PackedShapes, ExpansionPicksTheSubscriptsElements) {
