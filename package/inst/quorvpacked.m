@@ -36,7 +36,8 @@
 %          'a_double' A, with 'b_double' B, is instead a real full double
 %          matrix, its elements exact one-segment numbers and its size its
 %          own; the other operand gives the result's precision. (A double
-%          array of more dimensions is made a quorvin first.)
+%          array of more than two dimensions is refused: the type's
+%          methods make it a quorvin first.)
 %
 %   Sizes
 %     The operands' sizes are expanded implicitly: in each dimension they
