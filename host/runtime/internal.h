@@ -21,6 +21,8 @@
 struct mx_array {
   host::mx_class cls = host::mx_class::double_;
   std::vector<std::size_t> dims;  // at least two entries
+  // The dims as the plug-in's ints, made at its first mxGetDimensions.
+  std::vector<int> int_dims;
   bool complex = false;
   bool sparse = false;
   // Null for an empty full array, as MATLAB gives for one.
@@ -48,6 +50,8 @@ QV_HOST_EXPORT std::size_t mxGetM(const mxArray *array);
 QV_HOST_EXPORT std::size_t mxGetN(const mxArray *array);
 QV_HOST_EXPORT int mxGetNumberOfDimensions(const mxArray *array);
 QV_HOST_EXPORT int mxGetNumberOfDimensions_700(const mxArray *array);
+QV_HOST_EXPORT const int *mxGetDimensions(const mxArray *array);
+QV_HOST_EXPORT const int *mxGetDimensions_700(const mxArray *array);
 QV_HOST_EXPORT bool mxIsDouble(const mxArray *array);
 QV_HOST_EXPORT bool mxIsComplex(const mxArray *array);
 QV_HOST_EXPORT bool mxIsSparse(const mxArray *array);

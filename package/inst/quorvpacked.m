@@ -34,10 +34,8 @@
 %          A <= B, A > B, A >= B).
 %     A, B quorvins' storage, of the same mant_length and elem_count. With
 %          'a_double' A, with 'b_double' B, is instead a real full double
-%          matrix, its elements exact one-segment numbers and its size its
-%          own; the other operand gives the result's precision. (A double
-%          array of more than two dimensions is refused: the type's
-%          methods make it a quorvin first.)
+%          array, its elements exact one-segment numbers and its size its
+%          own; the other operand gives the result's precision.
 %
 %   Sizes
 %     The operands' sizes are expanded implicitly: in each dimension they
@@ -63,8 +61,8 @@
 %     to @max_number_bits@ / mant_length, at least two dimensions, each a
 %     whole number up to 2^31 - 1) and its length what the header says:
 %       A is not a quorvin's storage
-%     The double operand not a real full double matrix:
-%       A must be a real full double matrix
+%     The double operand not a real full double array:
+%       A must be a real full double array
 %     Operands of different precisions:
 %       quorvin: operands must have the same mant_length and elem_count,
 %       not (L1, N1) and (L2, N2): convert one with quorvin(x,
@@ -119,6 +117,7 @@
 %! assert (size (un (quorvpacked ("plus", pk (zeros (1, 0)), pk (y)))), [2 0]);
 %! assert (un (quorvpacked ("plus", pk (x), y, "b_double")), x + y);
 %! assert (un (quorvpacked ("rdivide", [2 4], pk (y), "a_double")), [2 4] ./ y);
+%! assert (un (quorvpacked ("minus", pk (x), z, "b_double")), x - z);
 
 % Comparisons: logical, exact, NaN unequal to everything.
 %!test
@@ -142,6 +141,6 @@
 %!error <B is not a quorvin's storage> quorvpacked ("plus", [1; 1; 1; 2; 1; 53], [1; 1; 1; 2; 1; 54])
 %!error <B is not a quorvin's storage> quorvpacked ("plus", [1; 1; 1; 2; 1; 53], [1; 1; NaN; 2; 1; 53])
 %!error <A is not a quorvin's storage> quorvpacked ("uminus", [1 1 1 2 1 53])
-%!error <A must be a real full double matrix> quorvpacked ("plus", single (1), [1; 1; 1; 2; 1; 53], "a_double")
+%!error <A must be a real full double array> quorvpacked ("plus", single (1), [1; 1; 1; 2; 1; 53], "a_double")
 %!error <operands must have the same mant_length and elem_count, not \(53, 1\) and \(52, 1\)> quorvpacked ("plus", [1; 1; 1; 2; 1; 53], [1; 1; 1; 2; 1; 52])
 %!error <operands must have compatible sizes, not 1x2 and 1x3> quorvpacked ("plus", [1; 2; 1; 2; 2; 1; 53], [1; 2; 3; 1; 3; 2; 1; 53])

@@ -26,7 +26,11 @@ mxArray *matrix_from(const vec &segs, std::size_t rows, std::size_t cols) {
 mxArray *operand_input(const vec &segs, const dims_of_array &dims, bool is_double,
                        int mant_length, int elem_count) {
   if (!is_double) return packed(segs, dims, mant_length, elem_count);
-  return matrix_from(segs, static_cast<std::size_t>(dims[0]), static_cast<std::size_t>(dims[1]));
+  mxArray *a = host::make_array(host::mx_class::double_,
+                                std::vector<std::size_t>(dims.begin(), dims.end()));
+  double *data = static_cast<double *>(host::real_data(a));
+  for (std::size_t k = 0; k < segs.size(); k++) data[k] = segs[k];
+  return a;
 }
 
 std::vector<mxArray *> binary_inputs(const char *op, mxArray *a, bool a_double, mxArray *b,

@@ -21,7 +21,7 @@ mxArray *packed(const vec &segs, const dims_of_array &dims, int mant_length, int
 mxArray *matrix_from(const vec &segs, std::size_t rows, std::size_t cols);
 
 // An operand: a quorvin's storage of the segs, or, if is_double, the
-// 2-D double matrix of dims holding them.
+// double array of dims holding them.
 mxArray *operand_input(const vec &segs, const dims_of_array &dims, bool is_double,
                        int mant_length, int elem_count);
 // The inputs of OP on a and b, with the form that names the double one.

@@ -34,6 +34,8 @@ const shape_case cases[] = {
     {{2, 1, 2}, {1, 3}, {2, 3, 2}, false, true},
     {{1, 1}, {2, 2}, {2, 2}, true, false},
     {{0, 0}, {1, 1}, {0, 0}, true, false},
+    {{2, 1, 3}, {1, 4}, {2, 4, 3}, true, false},
+    {{1, 4, 1, 2}, {3, 1}, {3, 4, 1, 2}, false, true},
 };
 
 std::size_t count_of(const dims_of_array &d) {

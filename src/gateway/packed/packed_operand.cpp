@@ -50,6 +50,7 @@ bool read_packed(const mxArray *input, const char *name, packed_operand *out) {
   const input_view view = view_of(input);
   out->is_double = false;
   out->numbers.data = view.data;
+  out->sizes = nullptr;
   if (view.is_double && !view.is_sparse && !mxIsComplex(input) &&
       mxGetNumberOfDimensions(input) == 2 &&
       mxGetN(input) == 1 && mxGetM(input) >= 5 && read_header(view.data, mxGetM(input), out))
@@ -59,15 +60,12 @@ bool read_packed(const mxArray *input, const char *name, packed_operand *out) {
 
 bool read_double(const mxArray *input, const char *name, int mant_length, packed_operand *out) {
   const input_view view = view_of(input);
-  if (!view.is_double || view.is_sparse || mxIsComplex(input) ||
-      mxGetNumberOfDimensions(input) != 2)
-    return refuse_formatted("%s must be a real full double matrix", name);
-  const std::size_t m = mxGetM(input), n = mxGetN(input);
-  out->numbers = {view.data, m * n, 1, mant_length};
+  if (!view.is_double || view.is_sparse || mxIsComplex(input))
+    return refuse_formatted("%s must be a real full double array", name);
+  out->numbers = {view.data, mxGetM(input) * mxGetN(input), 1, mant_length};
   out->dims = nullptr;
-  out->nd = 2;
-  out->own_dims[0] = static_cast<double>(m);
-  out->own_dims[1] = static_cast<double>(n);
+  out->sizes = mxGetDimensions(input);
+  out->nd = static_cast<std::size_t>(mxGetNumberOfDimensions(input));
   out->elem_count = 1;
   out->is_double = true;
   return true;

@@ -37,6 +37,7 @@ typedef bool mxLogical;
 #define mxCreateDoubleMatrix mxCreateDoubleMatrix_700
 #define mxGetNumberOfDimensions mxGetNumberOfDimensions_700
 #define mxCreateLogicalArray mxCreateLogicalArray_700
+#define mxGetDimensions mxGetDimensions_700
 #endif
 #if QV_SCALAR_OLD_NAME
 #define mxCreateDoubleScalar mxCreateScalarDouble
@@ -66,14 +67,17 @@ mxArray *mxCreateString(const char *text);
 // Cell arrays, for many numbers a call: the decimal conversions read texts
 // from one and write texts into one. Of the calls that take sizes or
 // indexes, the build switches rename only mxCreateDoubleMatrix,
-// mxGetNumberOfDimensions and mxCreateLogicalArray (build/variants.txt);
+// mxGetNumberOfDimensions, mxGetDimensions and mxCreateLogicalArray
+// (build/variants.txt);
 // these keep their one name in every build.
 bool mxIsCell(const mxArray *array);
 mxArray *mxGetCell(const mxArray *array, mwIndex index);
 mxArray *mxCreateCellMatrix(mwSize m, mwSize n);
 void mxSetCell(mxArray *array, mwIndex index, mxArray *value);
-// Logical arrays, for the number type's comparisons: an array of ndim
-// dimensions, and its elements in storage order.
+// For the number type's kernel: an array's mxGetNumberOfDimensions sizes,
+// and logical arrays (one of ndim dimensions, and its elements in storage
+// order) for its comparisons.
+const mwSize *mxGetDimensions(const mxArray *array);
 mxArray *mxCreateLogicalArray(mwSize ndim, const mwSize *dims);
 mxLogical *mxGetLogicals(const mxArray *array);
 
