@@ -37,20 +37,30 @@ const packed_op ops[] = {
     {"gt", comparison, op_add, false, test_gt},     {"ge", comparison, op_add, false, test_ge},
 };
 
-// Whether input is the char row text.
-bool is_text(const mxArray *input, const char *text) {
-  if (!mxIsChar(input)) return false;
-  const mxChar *units = mxGetChars(input);
+// A char row's characters, read once for every name it is held against;
+// none (count 0 and null) for anything else.
+struct char_row {
+  const mxChar *units;
+  std::size_t count;
+};
+
+char_row char_row_of(const mxArray *input) {
+  if (!mxIsChar(input) || mxGetM(input) != 1) return {nullptr, 0};
+  return {mxGetChars(input), mxGetN(input)};
+}
+
+bool is_text(const char_row &row, const char *text) {
   const std::size_t n = std::strlen(text);
-  if (!units || mxGetM(input) != 1 || mxGetN(input) != n) return false;
+  if (!row.units || row.count != n) return false;
   for (std::size_t i = 0; i < n; i++)
-    if (units[i] != static_cast<mxChar>(text[i])) return false;
+    if (row.units[i] != static_cast<mxChar>(text[i])) return false;
   return true;
 }
 
 const packed_op *find_op(const mxArray *input) {
+  const char_row name = char_row_of(input);
   for (const packed_op &op : ops)
-    if (is_text(input, op.name)) return &op;
+    if (is_text(name, op.name)) return &op;
   refuse("OP must be one of plus, minus, times, rdivide, ldivide, uminus, "
          "eq, ne, lt, le, gt, ge");
   return nullptr;
@@ -82,8 +92,8 @@ bool make_column(mxArray *plhs[], std::size_t count) {
 // Reads a binary call's operands: both a quorvin's storage, or the one the
 // form names a double, which takes the other's mant_length.
 bool read_operands(int nrhs, const mxArray *prhs[], packed_operand *a, packed_operand *b) {
-  const bool a_double = nrhs == 4 && is_text(prhs[3], "a_double");
-  const bool b_double = nrhs == 4 && is_text(prhs[3], "b_double");
+  const char_row form = nrhs == 4 ? char_row_of(prhs[3]) : char_row{nullptr, 0};
+  const bool a_double = is_text(form, "a_double"), b_double = is_text(form, "b_double");
   if (nrhs == 4 && !a_double && !b_double) return refuse(usage);
   if (a_double)
     return read_packed(prhs[2], "B", b) &&
