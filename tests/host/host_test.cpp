@@ -38,6 +38,11 @@ bool mxIsCell(const mxArray *array);
 mxArray *mxGetCell(const mxArray *array, int index);
 mxArray *mxCreateCellMatrix(int m, int n);
 void mxSetCell(mxArray *array, int index, mxArray *value);
+const int *mxGetDimensions(const mxArray *array);
+const int *mxGetDimensions_700(const mxArray *array);
+mxArray *mxCreateLogicalArray(int ndim, const int *dims);
+mxArray *mxCreateLogicalArray_700(int ndim, const int *dims);
+bool *mxGetLogicals(const mxArray *array);
 int mexPrintf(const char *format, ...);
 void mexErrMsgTxt(const char *message);
 }
@@ -528,6 +533,9 @@ TEST(Inspection, DimsArePaddedTrimmedAndReadByTheMxCalls) {
     EXPECT_EQ(mxGetN(a), c.n);
     EXPECT_EQ(mxGetNumberOfDimensions(a), static_cast<int>(c.dims.size()));
     EXPECT_EQ(mxGetNumberOfDimensions_700(a), static_cast<int>(c.dims.size()));
+    const int *sizes = mxGetDimensions(a);
+    EXPECT_EQ(std::vector<std::size_t>(sizes, sizes + c.dims.size()), c.dims);
+    EXPECT_EQ(mxGetDimensions_700(a), sizes);  // the same ints, kept with the array
     EXPECT_EQ(host::element_count(a), c.m * c.n);
     EXPECT_EQ(mxGetPr(a) == nullptr, c.m * c.n == 0);
     host::destroy_array(a);
@@ -914,6 +922,34 @@ TEST(Cells, EmptyCellsAndCellsOfMoreDimensions) {
     EXPECT_TRUE(mxIsCell(none));
   });
   EXPECT_FALSE(rec.failed);
+}
+
+// Logical arrays: N-D dims normalised as any array's, zeroed bytes, owned
+// by the call until returned; both name generations alike.
+TEST(Logicals, MadeOfTheirDimsAndOwnedByTheCall) {
+  const int dims[][4] = {{2, 3, 1, 1}, {0, 4, 2, 1}, {2, 1, 2, 1}};
+  const std::vector<std::size_t> normalised[] = {{2, 3}, {0, 4, 2}, {2, 1, 2}};
+  for (int k = 0; k < 3; k++) {
+    call_record rec = in_call([&] {
+      mxArray *t = (k % 2 ? mxCreateLogicalArray_700 : mxCreateLogicalArray)(4, dims[k]);
+      EXPECT_EQ(host::class_of(t), host::mx_class::logical);
+      EXPECT_EQ(host::dims_of(t), normalised[k]);
+      const std::size_t count = host::element_count(t);
+      bool *values = mxGetLogicals(t);
+      EXPECT_EQ(values == nullptr, count == 0);
+      EXPECT_TRUE(count == 0 || all_zero(values, count));
+      for (std::size_t i = 0; i < count; i++) values[i] = i % 2;
+      mxCreateLogicalArray(2, dims[0]);  // not returned: the call reclaims it
+    });
+    ASSERT_FALSE(rec.failed) << rec.error;
+    EXPECT_TRUE(rec.outputs.empty() || rec.outputs[0] == nullptr);
+  }
+  call_record rec = in_call([] {
+    const int negative[] = {2, -1};
+    mxCreateLogicalArray(2, negative);
+  });
+  EXPECT_TRUE(rec.failed);
+  EXPECT_EQ(rec.error, "the sizes of an array must not be negative");
 }
 
 TEST_F(OutOfMemory, ACellTooLargeEndsTheCall) {
