@@ -1,0 +1,12 @@
+% A \ b: with A of one element, elementwise (b ./ A); else A square:
+% LU with partial pivoting and iterative refinement on exact residuals
+% (private/solve_square.m).
+function r = mldivide(x, y)
+  if numel(x) == 1
+    r = rdivide(y, x);
+    return;
+  end
+  [a, da, b, db, L, N, r] = matrix_operands(x, y);
+  check_system(da, db, 'A \ b', 'rows in b', da(1), db(1));
+  r.d = pack(solve_square(a, b, da(1), db(2), L, N), L, [da(2), db(2)]);
+end

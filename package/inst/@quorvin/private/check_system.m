@@ -1,0 +1,16 @@
+% The sizes of A and b in a linear system (what is 'A \ b' or 'b / A'):
+% matrices, A square, and the count of the sides' shared dimension
+% (named by shared) the same, na in A and nb in b.
+function check_system(da, db, what, shared, na, nb)
+  if numel(da) > 2 || numel(db) > 2
+    error('quorvin:size', 'quorvin: %s takes 2-D matrices, not %s and %s', ...
+          what, size_text(da), size_text(db));
+  end
+  if da(1) ~= da(2)
+    error('quorvin:size', 'quorvin: %s needs a square A, not %s', what, size_text(da));
+  end
+  if na ~= nb
+    error('quorvin:size', 'quorvin: %s needs as many %s as A has, not %s and %s', ...
+          what, shared, size_text(da), size_text(db));
+  end
+end

@@ -1,0 +1,21 @@
+% a ^ k for the n-by-n a (rows of N segments) and a whole k >= 0, by
+% repeated squaring; each product's entries rounded once.
+function R = matrix_power(a, n, k, L, N)
+  R = zeros(n * n, N);
+  R((0:n - 1) * n + (1:n), 1) = 1;
+  started = false;
+  while k > 0
+    if mod(k, 2)
+      if started
+        R = matrix_product(R, a, L, N, [n n n]);
+      else
+        R = quorvround(a, L, N, 'column');
+        started = true;
+      end
+    end
+    k = floor(k / 2);
+    if k > 0
+      a = matrix_product(a, a, L, N, [n n n]);
+    end
+  end
+end
