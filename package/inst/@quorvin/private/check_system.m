@@ -3,14 +3,22 @@
 % (named by shared) the same, na in A and nb in b.
 function check_system(da, db, what, shared, na, nb)
   if numel(da) > 2 || numel(db) > 2
-    error('quorvin:size', 'quorvin: %s takes 2-D matrices, not %s and %s', ...
-          what, size_text(da), size_text(db));
+    error('quorvin:size', 'quorvin: %s takes 2-D matrices, not %s', what, sizes(da, db, what));
   end
   if da(1) ~= da(2)
     error('quorvin:size', 'quorvin: %s needs a square A, not %s', what, size_text(da));
   end
   if na ~= nb
-    error('quorvin:size', 'quorvin: %s needs as many %s as A has, not %s and %s', ...
-          what, shared, size_text(da), size_text(db));
+    error('quorvin:size', 'quorvin: %s needs as many %s as A has, not %s', ...
+          what, shared, sizes(da, db, what));
+  end
+end
+
+% The two sizes in the operands' order.
+function t = sizes(da, db, what)
+  if what(1) == 'b'
+    t = [size_text(db), ' and ', size_text(da)];
+  else
+    t = [size_text(da), ' and ', size_text(db)];
   end
 end
