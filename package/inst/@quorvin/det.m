@@ -10,8 +10,8 @@ function r = det(x)
   [F, ~, swaps, singular] = lu_factor(a, n, L, N);
   P = [~singular, zeros(1, N - 1)];
   if ~singular
-    % k factors of L*N bits have at most k*L*N; @max_number_bits@ bits is the most a
-    % number may have.
+    % k factors of L*N bits have at most k*L*N; a number has at most
+    % @max_number_bits@.
     for k = 1:n
       P = quorvmul(P, F((k - 1) * n + k, :), L, min(k * N, floor(@max_number_bits@ / L)));
     end

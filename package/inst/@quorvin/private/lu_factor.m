@@ -2,8 +2,10 @@
 % pivoting, in one matrix F: U on and above the diagonal, L (unit
 % diagonal, not stored) below; row i of F is row p(i) of a. Each entry
 % of L and U is one exact dot product rounded once (Crout's order), an
-% entry of L then divided by its pivot. singular: a pivot column was
-% zero, and the factors hold its Inf or NaN.
+% entry of L then divided by its pivot. The pivot is the candidate of the
+% largest segment 0 (its leading L bits: within a factor of 2 of the
+% largest, as stable). singular: a pivot column was zero, and the
+% factors hold its Inf or NaN.
 function [F, p, swaps, singular] = lu_factor(a, n, L, N)
   F = a;
   F(:, end + 1:N) = 0;
