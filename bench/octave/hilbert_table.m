@@ -2,8 +2,9 @@
 %
 % The accuracy of quorvin's A \ b on Hilbert matrices, against exact
 % solutions. A = c * hilb(n), c = lcm(1:2n-1), has integer entries, exact
-% in doubles, so the system solved is the one meant. Two right-hand
-% sides: b = A * ones(n, 1) (exact integers; x = ones) and b = e_1
+% in doubles up to n = 20, so the system solved is the one meant. Two
+% right-hand sides: b = A * ones(n, 1) (integers, exact in the format;
+% x = ones) and b = e_1
 % (x = c times the first column of inv(hilb(n)), integers from binomials:
 % (-1)^(i+1) i C(n+i-1, n-1) C(n, i)). Prints a markdown table: for each
 % order (8:14 by default) and precision ([22 5; 22 10], 110 and 220 bits,
@@ -24,13 +25,13 @@ function hilbert_table(orders = 8:14, precisions = [22 5; 22 10])
     A = c ./ ((1:n)' + (0:n - 1));
     i = (1:n)';
     h = (-1) .^ (i + 1) .* i .* arrayfun(@(k) nchoosek(n + k - 1, n - 1) * nchoosek(n, k), i);
-    ones_b = A * ones(n, 1);
     first_b = double(i == 1);
     printf("| %d |", n);
     for k = 1:rows(precisions)
       L = precisions(k, 1);
       N = precisions(k, 2);
       Aq = quorvin(A, "mant_length", L, "elem_count", N);
+      ones_b = Aq * ones(n, 1);
       tic;
       x = Aq \ ones_b;
       t = toc;
@@ -38,7 +39,7 @@ function hilbert_table(orders = 8:14, precisions = [22 5; 22 10])
       printf(" %.1e | %.1e | %.3f |", exact_error(x, 1, 1, L, 2 * N), ...
              exact_error(y, c, h, L, 2 * N), t);
     end
-    printf(" %.1e | %.1e |\n", max(abs(A \ ones_b - 1)), max(abs((c * (A \ first_b) - h) ./ h)));
+    printf(" %.1e | %.1e |\n", max(abs(A \ (A * ones(n, 1)) - 1)), max(abs((c * (A \ first_b) - h) ./ h)));
   end
   warning(state);
 end

@@ -1,4 +1,5 @@
-% inv(A): A \ I for a square A, each column refined (private/inverse.m).
+% inv(A) for a square A: A \ I from its LU factors, refined by Newton's
+% steps (private/inverse.m).
 function r = inv(x)
   [a, L, dims] = unpack(x.d);
   n = check_square(dims, 'inv');

@@ -14,5 +14,5 @@ function r = mtimes(x, y)
     error('quorvin:size', 'quorvin: inner matrix dimensions must agree, not %s and %s', ...
           size_text(da), size_text(db));
   end
-  r.d = pack(matrix_product(a, b, L, N, [da, db(2)]), L, [da(1), db(2)]);
+  r.d = pack(quorvdot(a, b, L, N, [da, db(2)], 'column'), L, [da(1), db(2)]);
 end

@@ -15,8 +15,8 @@ function [F, p, swaps, singular] = lu_factor(a, n, L, N)
   one = [1, zeros(1, N - 1)];
   for j = 1:n
     % Column j from row j down: A(i, j) - L(i, 1:j-1) * U(1:j-1, j).
-    v = matrix_product(F(matrix_rows(n, j:n, 1:j), :), ...
-                       dot_right(F, n, 1:j - 1, j, one), L, N, [n - j + 1, j, 1]);
+    v = quorvdot(F(matrix_rows(n, j:n, 1:j), :), dot_right(F, n, 1:j - 1, j, one), ...
+                 L, N, [n - j + 1, j, 1], 'column');
     [~, q] = max(abs(v(:, 1)));
     singular = singular || v(q, 1) == 0;
     if q > 1
@@ -32,9 +32,8 @@ function [F, p, swaps, singular] = lu_factor(a, n, L, N)
       F(matrix_rows(n, j + 1:n, j), :) = quorvdiv(v(2:end, :), v(1, :), L, N, 'column');
       % Row j right of the diagonal: A(j, c) - L(j, 1:j-1) * U(1:j-1, c).
       c = j + 1:n;
-      F(matrix_rows(n, j, c), :) = matrix_product( ...
-          [F(matrix_rows(n, j, 1:j - 1), :); one], ...
-          dot_right(F, n, 1:j - 1, c, F(matrix_rows(n, j, c), :)), L, N, [1, j, n - j]);
+      F(matrix_rows(n, j, c), :) = quorvdot([F(matrix_rows(n, j, 1:j - 1), :); one], ...
+          dot_right(F, n, 1:j - 1, c, F(matrix_rows(n, j, c), :)), L, N, [1, j, n - j], 'column');
     end
   end
 end

@@ -8,14 +8,14 @@ function X = lu_solve(F, p, B, n, q, L, N)
   Y = zeros(n * q, N);
   for i = 1:n
     row = matrix_rows(n, i, 1:q);
-    Y(row, :) = matrix_product([F(matrix_rows(n, i, 1:i - 1), :); one], ...
-                               dot_right(Y, n, 1:i - 1, 1:q, B(row, :)), L, N, [1, i, q]);
+    Y(row, :) = quorvdot([F(matrix_rows(n, i, 1:i - 1), :); one], ...
+                         dot_right(Y, n, 1:i - 1, 1:q, B(row, :)), L, N, [1, i, q], 'column');
   end
   X = zeros(n * q, N);
   for i = n:-1:1
     row = matrix_rows(n, i, 1:q);
-    t = matrix_product([F(matrix_rows(n, i, i + 1:n), :); one], ...
-                       dot_right(X, n, i + 1:n, 1:q, Y(row, :)), L, N, [1, n - i + 1, q]);
+    t = quorvdot([F(matrix_rows(n, i, i + 1:n), :); one], ...
+                 dot_right(X, n, i + 1:n, 1:q, Y(row, :)), L, N, [1, n - i + 1, q], 'column');
     X(row, :) = quorvdiv(t, F((i - 1) * n + i, :), L, N, 'column');
   end
 end

@@ -7,7 +7,7 @@ function R = matrix_power(a, n, k, L, N)
   while k > 0
     if mod(k, 2)
       if started
-        R = matrix_product(R, a, L, N, [n n n]);
+        R = quorvdot(R, a, L, N, [n n n], 'column');
       else
         R = quorvround(a, L, N, 'column');
         started = true;
@@ -15,7 +15,7 @@ function R = matrix_power(a, n, k, L, N)
     end
     k = floor(k / 2);
     if k > 0
-      a = matrix_product(a, a, L, N, [n n n]);
+      a = quorvdot(a, a, L, N, [n n n], 'column');
     end
   end
 end

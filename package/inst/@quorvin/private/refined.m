@@ -13,7 +13,7 @@ function X = refined(a, b, F, p, X, n, q, L, N)
   last = Inf;
   for step = 1:max_steps
     right(x_rows, :) = 0 - X;
-    D = lu_solve(F, p, matrix_product(left, right, L, N, [n, n + q, q]), n, q, L, N);
+    D = lu_solve(F, p, quorvdot(left, right, L, N, [n, n + q, q], 'column'), n, q, L, N);
     size_d = max(abs(D(:, 1)));
     if ~(size_d < last / 2)
       break;
