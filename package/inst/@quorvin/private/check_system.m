@@ -1,12 +1,14 @@
 % The sizes of A and b in a linear system (what is 'A \ b' or 'b / A'):
-% matrices, A square, and the count of the sides' shared dimension
-% (named by shared) the same, na in A and nb in b.
-function check_system(da, db, what, shared, na, nb)
+% matrices, A not wide (square, or for least squares of more equations
+% than unknowns: a wide A is refused where too_few), and the count of the
+% sides' shared dimension (named by shared) the same, na in A and nb in b.
+function check_system(da, db, what, too_few, shared, na, nb)
   if numel(da) > 2 || numel(db) > 2
     error('quorvin:size', 'quorvin: %s takes 2-D matrices, not %s', what, sizes(da, db, what));
   end
-  if da(1) ~= da(2)
-    error('quorvin:size', 'quorvin: %s needs a square A, not %s', what, size_text(da));
+  if too_few
+    error('quorvin:size', ['quorvin: %s needs A square or of more equations than unknowns ' ...
+          '(least squares), not %s'], what, size_text(da));
   end
   if na ~= nb
     error('quorvin:size', 'quorvin: %s needs as many %s as A has, not %s', ...
