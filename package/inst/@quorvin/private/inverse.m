@@ -1,7 +1,8 @@
 % The inverse of the n-by-n a (rows of N segments): a \ I from a's LU
 % factors, then Newton's steps X + X * (I - a*X), the residual ONE
 % product [a, I] * [-X; I] of exact dot products rounded once, until X no
-% longer changes, or the step no longer halves, or after max_steps: two
+% longer changes, or the step no longer halves (corrected.m), or after
+% max_steps, a step still large at the end warning (warn_inaccurate.m): two
 % matrix products a step, where refining each column's solve would take
 % two triangular solves of n columns. A singular a warns and gives Inf
 % everywhere, as doubles do.
@@ -22,19 +23,14 @@ function X = inverse(a, n, L, N)
   x_rows = repmat([true(n, 1); false(n, 1)], n, 1);
   right = zeros(2 * n * n, N);
   right(~x_rows, :) = I;
-  last = Inf;
+  size_d = Inf;
   for step = 1:max_steps
     right(x_rows, :) = 0 - X;
     D = quorvdot(X, quorvdot(left, right, L, N, [n, 2 * n, n], 'column'), L, N, [n n n], 'column');
-    size_d = max(abs(D(:, 1)));
-    if ~(size_d < last / 2)
+    [X, size_d, done] = corrected(X, D, size_d, L, N);
+    if done
       break;
     end
-    next = quorvadd(X, D, L, N, 'column');
-    if isequal(next, X)
-      break;
-    end
-    X = next;
-    last = size_d;
   end
+  warn_inaccurate(X, size_d, L, N);
 end
