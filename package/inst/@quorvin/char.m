@@ -1,3 +1,4 @@
 function s = char(x)
-  s = char(row_texts(x.segs, x.mant));
+  [segs, L] = unpack(x.d);
+  s = char(row_texts(segs, L));
 end

@@ -1,12 +1,13 @@
 function disp(x)
-  [M, N] = size(x.segs);
+  [segs, L, dims] = unpack(x.d);
+  [M, N] = size(segs);
   if M == 1
-    fprintf('%s\n', char(shown(row_texts(x.segs, x.mant, shown_digits(x.mant, N)), ...
-                               shown_digits(x.mant, N))));
+    fprintf('%s\n', char(shown(row_texts(segs, L, shown_digits(L, N)), shown_digits(L, N))));
   else
-    fprintf('  %dx1 quorvin, mant_length %d, elem_count %d\n', M, x.mant, N);
+    fprintf('  %s quorvin, mant_length %d, elem_count %d\n', ...
+            strjoin(arrayfun(@num2str, dims, 'UniformOutput', false), 'x'), L, N);
     if M > 0
-      lines = number_lines(x.segs, x.mant);
+      lines = number_lines(segs, L);
       fprintf('\n');
       fprintf('  %s\n', lines{:});
     end

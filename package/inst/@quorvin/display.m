@@ -3,13 +3,10 @@ function display(x)
   if isempty(name)
     name = 'ans';
   end
-  M = size(x.segs, 1);
+  M = numel(x);
   if M == 1
     fprintf('%s = ', name);
     disp(x);
-  elseif M == 0
-    fprintf('%s = [](0x1) quorvin, mant_length %d, elem_count %d\n', name, x.mant, ...
-            size(x.segs, 2));
   else
     fprintf('%s =\n\n', name);
     disp(x);

@@ -1,3 +1,4 @@
-function d = double(x)
-  d = quorvround(x.segs, x.mant, 53, 1, 'column');
+function v = double(x)
+  [s, L, dims] = unpack(x.d);
+  v = reshape(quorvround(s, L, 53, 1, 'column'), [dims, 1]);
 end

@@ -1,7 +1,13 @@
-function e = end(x, k, n)  %#ok<INUSD>
-  if k == 1
-    e = size(x.segs, 1);
+% end in index position k of n: the size there, the dimensions past n
+% folded into the last.
+function e = end(x, k, n)
+  dims = size(x);
+  if n == 1
+    e = prod(dims);
+  elseif k < n
+    dims(end + 1:k) = 1;
+    e = dims(k);
   else
-    e = 1;
+    e = prod(dims(k:end));
   end
 end

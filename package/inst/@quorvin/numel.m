@@ -4,6 +4,7 @@ function n = numel(x, varargin)
   if nargin > 1
     n = 1;
   else
-    n = size(x.segs, 1);
+    d = x.d;
+    n = prod(d(end - 2 - d(end - 2):end - 3));
   end
 end

@@ -1,29 +1,32 @@
 % The operands of a binary operation as the arithmetic functions take
 % them (a double as one-segment numbers, which is its exact value),
-% their L and N, and a quorvin to hold the result.
-function [a, b, L, N, r] = operands(x, y)
+% their L and N, the result's size, and a quorvin to hold the result.
+% Sizes follow implicit expansion: the rows of each are repeated to the
+% result's storage order.
+function [a, b, L, N, r, dims] = operands(x, y)
   if isa(x, 'quorvin')
     r = x;
-    a = x.segs;
-    L = x.mant;
+    [a, L, da] = unpack(x.d);
     N = size(a, 2);
     if isa(y, 'quorvin')
-      b = y.segs;
-      if y.mant ~= L || size(b, 2) ~= N
-        check_precision(L, N, y.mant, size(b, 2));
-      end
+      [b, L2, db] = unpack(y.d);
+      check_precision(L, N, L2, size(b, 2));
     else
       b = double_operand(y);
+      db = size(y);
     end
   else
     r = y;
-    b = y.segs;
-    L = y.mant;
+    [b, L, db] = unpack(y.d);
     N = size(b, 2);
     a = double_operand(x);
+    da = size(x);
   end
-  if size(a, 1) ~= size(b, 1) && size(a, 1) ~= 1 && size(b, 1) ~= 1
-    error('quorvin:size', ['quorvin: operands must have the same number of elements, ' ...
-          'or one of them a single element, not %d and %d'], size(a, 1), size(b, 1));
+  [ia, ib, dims] = expansion(da, db);
+  if ~isempty(ia) || prod(dims) == 0  % an empty result takes no rows
+    a = a(ia, :);
+  end
+  if ~isempty(ib) || prod(dims) == 0
+    b = b(ib, :);
   end
 end

@@ -1,281 +1,186 @@
-classdef quorvin
-  % QUORVIN  Extended-precision numbers, correctly rounded, as a number type.
-  %
-  %   x = quorvin(v)
-  %   x = quorvin(v, 'mant_length', L, 'elem_count', N)
-  %   x = quorvin.from_segments(Q, mant_length)
-  %   x = quorvin.from_segments(Q, mant_length, 'elem_count', N)
-  %
-  %   A quorvin is a column of Quorvin numbers that share mant_length L and
-  %   elem_count N: each carries L*N significant bits, in the normal form
-  %   str2quorv returns. Arithmetic on them is correctly rounded: every
-  %   result is the exact result rounded to nearest, ties to even, to L*N
-  %   bits, by the functions quorvadd, quorvsub, quorvmul, quorvdiv,
-  %   quorvsqrt and quorvround, one call an operation whatever the number
-  %   of elements.
-  %
-  %   Construction (L and N default to 22 and 5, quorvsum's defaults)
-  %     quorvin(v)         a real full double array, one number an element
-  %                        in storage order (v(:)); exact wherever
-  %                        L*N >= 53.
-  %     quorvin('0.1')     decimal text, a char row or a cell of them (one
-  %     quorvin({'0.1', '1e-30'})  number a text, in storage order), read
-  %                        exactly and rounded once, through str2quorv.
-  %     quorvin(q, ...)    a quorvin rounded to the L and N given (those
-  %                        not given stay q's own).
-  %     quorvin()          no numbers (0-by-1).
-  %     quorvin.from_segments(Q, mant_length)  the Quorvin rows of Q (one
-  %                        number a row, read at mant_length, which may be
-  %                        any that quorvsum takes), for example
-  %                        quorvsum's output, rounded to N segments; the
-  %                        result has L = mant_length unless 'mant_length'
-  %                        says otherwise.
-  %
-  %   Shape: a column of numbers
-  %     size, numel, length, isempty, isscalar, isvector, iscolumn, isrow,
-  %     ndims; x(i), x(i, 1), x(end), x(:), x(i) = y (growing x with zeros
-  %     where i passes its end), x(i) = [] (deletion), [x; y]. [x, y] is
-  %     refused: a quorvin has one column. An index is whole numbers, a
-  %     logical mask or ':'.
-  %
-  %   Arithmetic, each correctly rounded
-  %     x + y, x - y, -x, +x, x .* y, x ./ y; x * y and x / y where y (for
-  %     *, either side) has one element; sqrt(x), abs(x); sum(x), the exact
-  %     sum of all elements rounded once; min and max, as min(x), [m, i] =
-  %     min(x) and min(x, y), NaN taken only where all are NaN.
-  %     Operands have the same number of elements, or one of them has one.
-  %     A double operand (any real full double array, read in storage
-  %     order) takes part with its exact value. Operands of different L or
-  %     N are an error: convert one with quorvin(x, 'mant_length', L,
-  %     'elem_count', N).
-  %     Special values as in IEEE arithmetic: Inf - Inf, 0*Inf, 0/0 and
-  %     Inf/Inf are NaN; x/0 is Inf with x's sign; sqrt of a negative is
-  %     NaN. A result beyond the double range is Inf or -Inf; below it the
-  %     rounding step stops at 2^(L-1074-L*N), as in str2quorv.
-  %
-  %   Comparison, exact
-  %     x == y, x ~= y, x < y, x <= y, x > y, x >= y (logical columns; NaN
-  %     compares unequal to everything), isnan, isinf, isfinite, and sign
-  %     (-1, 0, 1 or NaN, a double column).
-  %
-  %   Conversion
-  %     double(x)       the nearest doubles, ties to even, with gradual
-  %                     underflow and overflow to Inf, as a column.
-  %     char(x)         the exact decimal values (quorv2str), one row each.
-  %     num2str(x)      the values as the display writes them, one row
-  %     num2str(x, d)   each; with d significant digits (1 to @max_digits@).
-  %     segments(x)     the numel(x)-by-N matrix of segments, one number a
-  %                     row, segment 0 in column 1: what quorvsum,
-  %                     quorv2str and the arithmetic functions take.
-  %     mant_length(x), elem_count(x)   L and N.
-  %
-  %   Display
-  %     The value with the digits its precision carries, D =
-  %     ceil(L*N*log10(2)) + 1 significant ones: written positionally
-  %     where the decimal exponent is from -4 to D-1 and as d.ddde+XX
-  %     elsewhere; 0, Inf, -Inf and NaN as such. A scalar shows on one line
-  %     (x = 0.1000...); an array shows a header with its size, L and N,
-  %     then one number a line.
-  %
-  %   Errors (each message begins with "quorvin: "; decimal text that is no
-  %   number, bad digits and bad rows Q get the messages of str2quorv,
-  %   quorv2str and quorvround)
-  %     operands must have the same mant_length and elem_count, not (L1, N1) and (L2, N2)
-  %     operands must have the same number of elements, or one of them a single element, not M1 and M2
-  %     operands must be quorvin or real full double arrays, not CLASS
-  %     OPERATION is not supported
-  %     [x, y] is not supported: a quorvin is a column; join with [x; y]
-  %     an index must be a whole number from 1 to M, a logical mask, or :
-  %   and the others listed in the README's Errors table.
-  %
-  %   Examples
-  %     x = sqrt(quorvin(2))             % 1.4142135623730950488016887242096986
-  %     h = sum(quorvin(1) ./ (1:1e5)')  % 12.090146129863427947363219363504220
-  %     sum(1 ./ (1:1e5))                % in doubles: 12.090146129863335
-  %     a = quorvin('1.515625', 'mant_length', 4, 'elem_count', 2);
-  %     r = quorvsum(segments(a), [0.75 0], 4, 2, 1);  % traced
-  %     y = quorvin.from_segments(r, 4, 'elem_count', 2)  % y = 2.266
-  %
-  %   See also quorvadd, quorvround, str2quorv, quorv2str, quorvsum.
-  %
-  %   quorvin @QUORVSUM_VERSION@, MIT License.
+% QUORVIN  Extended-precision numbers, correctly rounded, as a numeric array.
+%
+%   x = quorvin(v)
+%   x = quorvin(v, 'mant_length', L, 'elem_count', N)
+%   x = quorvin.from_segments(Q, mant_length)
+%   x = quorvin.from_segments(Q, mant_length, 'elem_count', N)
+%
+%   A quorvin is an array of Quorvin numbers of any size that share
+%   mant_length L and elem_count N: each carries L*N significant bits, in
+%   the normal form str2quorv returns. It is used as a double array is:
+%   indexed, reshaped, joined, computed with elementwise and as matrices.
+%   Every result is the exact result rounded once to nearest, ties to
+%   even, to L*N bits, by the functions of this package (quorvadd,
+%   quorvsub, quorvmul, quorvdiv, quorvsqrt, quorvmath, quorvdot, ...),
+%   one call an operation whatever the number of elements.
+%
+%   Construction (L and N default to the precision quorvin.precision
+%   sets, first 22 and 5, quorvsum's defaults)
+%     quorvin(v)         a real full numeric or logical array, in its
+%                        shape: doubles, singles, logicals and the integer
+%                        classes exactly (an int64 needs L*N >= 64, a
+%                        double L*N >= 53; fewer bits round once).
+%     quorvin('0.1')     decimal text, a char row (one number) or a cell
+%     quorvin({'0.1', '1e-30'})  of them (in the cell's shape), read
+%                        exactly and rounded once, through str2quorv.
+%     quorvin(q, ...)    a quorvin rounded to the L and N given (those
+%                        not given stay q's own).
+%     quorvin()          no numbers (0-by-0).
+%     quorvin.from_segments(Q, mant_length)  the Quorvin rows of Q (one
+%                        number a row, read at mant_length, which may be
+%                        any that quorvsum takes), for example quorvsum's
+%                        output, as a column rounded to N segments; the
+%                        result has L = mant_length unless 'mant_length'
+%                        says otherwise.
+%     quorvin.zeros(sz...), quorvin.ones, quorvin.eye, quorvin.nan,
+%     quorvin.inf        sizes as zeros takes them (n, m, n, ... or
+%                        [m n ...]), then the options; zeros(sz..., 'like',
+%                        x), ones, eye, NaN and Inf likewise take x's L, N.
+%     quorvin.pi, quorvin.e, quorvin.ln2   correctly rounded (options too:
+%                        quorvin.pi('mant_length', 53, 'elem_count', 4)).
+%     quorvin.realmax    the format's largest finite number, 2^1024*(1 -
+%                        2^-(L*N)); quorvin.realmin its smallest positive
+%                        number of L*N bits, 2^(L-1075); quorvin.eps the
+%                        spacing at 1, 2^(1-L*N); each with options too.
+%     quorvin.precision(L, N)  sets the default precision of the quorvins
+%                        made after it; quorvin.precision() gives [L, N].
+%
+%   Shape and indexing, as for a double array
+%     size (with dims), numel, ndims, length, isempty, isscalar, isvector,
+%     isrow, iscolumn, ismatrix; x(i), x(i, j, ...), end in any place, ':',
+%     logical masks, linear indices of N-D arrays; x(i) = y and x(i, j) =
+%     y (one y for many places; growing x with zeros), x(i) = [] and
+%     x(:, j) = [] (deletion); y a quorvin of x's precision or a double,
+%     read exactly. [x, y], [x; y], cat, horzcat, vertcat (the first
+%     quorvin sets the precision, doubles join exactly, [] is ignored),
+%     reshape, repmat, transpose and ctranspose (x.' and x'), permute,
+%     squeeze, circshift, flip, fliplr, flipud. Octave refuses 'for e = x'
+%     over a quorvin: loop over indices, for k = 1:numel(x) ... x(k).
+%
+%   Arithmetic, each result correctly rounded
+%     x + y, x - y, x .* y, x ./ y, x .\ y, -x, +x, with implicit
+%     expansion (sizes equal in each dimension, or one of them 1); abs,
+%     sqrt. A double operand (any real full double array) takes part with
+%     its exact value. Operands of different L or N are an error: convert
+%     one with quorvin(x, 'mant_length', L, 'elem_count', N).
+%     Special values as in IEEE arithmetic: Inf - Inf, 0*Inf, 0/0 and
+%     Inf/Inf are NaN; x/0 is Inf with x's sign; sqrt of a negative is
+%     NaN. A result beyond the double range is Inf or -Inf; below it the
+%     rounding step stops at 2^(L-1074-L*N), as in str2quorv.
+%     Matrices: x * y (each entry the exact dot product rounded once),
+%     x \ y, x / y, inv, det, x ^ k.
+%     Functions: each function of quorvmath by its name (exp, log, sin,
+%     atan2, floor, mod, ldexp, ...; help quorvmath lists them) and x .^ y,
+%     correctly rounded; reductions sum, prod, cumsum, cumprod, mean, dot,
+%     norm, diff (an exact sum rounded once); min, max, sort, unique, any,
+%     all, find, nnz.
+%
+%   Comparison, exact
+%     x == y, x ~= y, x < y, x <= y, x > y, x >= y (logical arrays, with
+%     implicit expansion; NaN compares unequal to everything); isequal
+%     and isequaln (sizes and values, whatever the precisions, numbers of
+%     other classes too); isnan, isinf, isfinite, sign; ~x, x & y, x | y,
+%     xor and logical(x) take x ~= 0 (NaN is refused, as logical(NaN) is).
+%     isnumeric, isfloat and isreal are true, isinteger false, as for
+%     doubles; class(x) is 'quorvin'.
+%
+%   Conversion
+%     double(x)       the nearest doubles, ties to even, with gradual
+%                     underflow and overflow to Inf.
+%     single(x)       the nearest singles likewise, from the exact value.
+%     int8(x) ... uint64(x)  to nearest, halves away from zero, saturating,
+%                     NaN as 0, as those classes convert doubles: from the
+%                     exact value, past 2^53 too.
+%     eps(x)          the spacing of the format at each x: 2^(E-L*N) for
+%                     2^(E-1) <= |x| < 2^E, never below 2^(L-1074-L*N),
+%                     which eps(0) is; NaN for Inf and NaN.
+%     segments(x)     the numel(x)-by-N matrix of segments, one number a
+%                     row in storage order, segment 0 in column 1: what
+%                     quorvsum, quorv2str and the arithmetic functions take.
+%     mant_length(x), elem_count(x)   L and N.
+%
+%   Text
+%     The display, disp, char, num2str, sprintf, fprintf and mat2str
+%     write the values in decimal: by default the shortest decimal that
+%     reads back as the same number; char(x) and num2str with digits give
+%     exact or rounded ones (quorv2str).
+%
+%   Files
+%     save and load keep every bit, the size and the precision, in
+%     Octave's text and binary formats (a quorvin is saved as its one
+%     field).
+%
+%   Errors (each message begins with "quorvin: "; decimal text that is no
+%   number, bad digits and bad rows Q get the messages of str2quorv,
+%   quorv2str and quorvround; a bad index the message Octave gives for
+%   doubles, after "quorvin: ")
+%     operands must have the same mant_length and elem_count, not (L1, N1) and (L2, N2)
+%     operands must have compatible sizes, not 2x3 and 3x2
+%     operands must be quorvin or real full double arrays, not CLASS
+%     sizes 2x1, 3x1 do not join along dimension 2
+%     an index must be whole numbers, a logical mask, or :
+%     x{i} is not supported: index as x(i)
+%     only x(i) = y assigns to a quorvin
+%     quorvin.NAME is not supported
+%   and the others listed in the README's Errors table. In Octave an
+%   error inside [ ] shows as "quorvin/horzcat method failed" or
+%   "quorvin/vertcat method failed"; there a row of plain numbers beside
+%   quorvin rows needs brackets of its own: [x; [1 2]], not [x; 1 2].
+%
+%   Examples
+%     x = sqrt(quorvin(2))             % 1.4142135623730950488016887242096986
+%     h = sum(quorvin(1) ./ (1:1e5))   % 12.090146129863427947363219363504220
+%     sum(1 ./ (1:1e5))                % in doubles: 12.090146129863335
+%     A = quorvin([4 1; 2 3]) ./ 3;    % a 2-by-2 quorvin
+%     A(2, :) = [];  A(:, end + 1) = quorvin.pi;
+%     a = quorvin('1.515625', 'mant_length', 4, 'elem_count', 2);
+%     r = quorvsum(segments(a), [0.75 0], 4, 2, 1);  % traced
+%     y = quorvin.from_segments(r, 4, 'elem_count', 2)  % y = 2.266
+%
+%   See also quorvadd, quorvround, quorvmath, str2quorv, quorv2str, quorvsum.
+%
+%   quorvin @QUORVSUM_VERSION@, MIT License.
 
-  % The methods of more than a line are in files of their own in this
-  % folder, named as they are, and declared here; private/ holds the
-  % checks and the display's formatting, which work on plain arrays. The
-  % tests of pkg test are in quorvin-tst.
-  properties (Access = private)
-    segs = zeros(0, 5);  % one number a row, segment 0 in column 1
-    mant = 22;           % mant_length: bits per segment
+% A quorvin is an old-style class over one field, d, a double column:
+%   d = [segs(:); dims(:); numel(dims); N; L]
+% segs is the M-by-N matrix of segments, one number a row in the array's
+% storage order, segment 0 in column 1; dims the array's size; N the
+% segments a number (elem_count), L the bits a segment (mant_length).
+% One field keeps an operator at two field reads (private/pack.m,
+% private/unpack.m). Methods are one file each; private/ holds helpers on
+% plain arrays.
+function x = quorvin(v, varargin)
+  if nargin == 0
+    [L, N] = default_precision();
+    x = class(struct('d', pack(zeros(0, N), L, [0 0])), 'quorvin');
+    return;
   end
-
-  methods
-    function x = quorvin(v, varargin)
-      if nargin == 0
-        return;
-      end
-      if isa(v, 'quorvin')
-        [L, N] = read_options(varargin, v.mant, size(v.segs, 2));
-        x = v;
-        if L ~= v.mant || N ~= size(v.segs, 2)
-          x.segs = quorvround(v.segs, v.mant, L, N, 'column');
-          x.mant = L;
-        end
-        return;
-      end
-      [L, N] = read_options(varargin, 22, 5);
-      x.mant = L;
-      if is_real_double(v)
-        x.segs = quorvround(v(:), L, N, 'column');
-      elseif ischar(v) || iscell(v)
-        x.segs = str2quorv(v, L, N);
-      else
-        error('quorvin:value', ['quorvin: the value must be a real full double array, ' ...
-              'decimal text (a char row or a cell of them), or a quorvin']);
-      end
+  if isa(v, 'quorvin')
+    x = v;
+    if isempty(varargin)
+      return;
     end
-
-    % Shape: a column of numel(x) numbers.
-    varargout = size(x, varargin)
-    n = numel(x, varargin)
-    function n = numArgumentsFromSubscript(x, s, context)  %#ok<INUSD> MATLAB's
-      n = 1;
+    [s, L0, dims] = unpack(v.d);
+    [L, N] = read_options(varargin, L0, size(s, 2));
+    if L ~= L0 || N ~= size(s, 2)
+      x.d = pack(quorvround(s, L0, L, N, 'column'), L, dims);
     end
-    function n = length(x)
-      n = size(x.segs, 1);
-    end
-    function n = ndims(x)  %#ok<MANU>
-      n = 2;
-    end
-    function t = isempty(x)
-      t = size(x.segs, 1) == 0;
-    end
-    function t = isscalar(x)
-      t = size(x.segs, 1) == 1;
-    end
-    function t = isvector(x)
-      t = size(x.segs, 1) >= 1;
-    end
-    function t = iscolumn(x)  %#ok<MANU>
-      t = true;
-    end
-    function t = isrow(x)
-      t = size(x.segs, 1) == 1;
-    end
-    e = end(x, k, n)
-    r = subsref(x, s)
-    x = subsasgn(x, s, v)
-    r = vertcat(varargin)
-    r = horzcat(varargin)
-    r = cat(dim, varargin)
-
-    % Arithmetic: one call of the arithmetic functions each.
-    r = plus(x, y)
-    r = minus(x, y)
-    r = times(x, y)
-    r = rdivide(x, y)
-    r = mtimes(x, y)
-    r = mrdivide(x, y)
-    r = uminus(x)
-    function r = uplus(x)
-      r = x;
-    end
-    r = abs(x)
-    r = sqrt(x)
-    r = sum(x, dim)
-    [r, i] = min(x, y, varargin)
-    [r, i] = max(x, y, varargin)
-
-    % Comparison, exact: the sign of x - y a pair.
-    function t = eq(x, y)
-      t = compare(x, y) == 0;
-    end
-    function t = ne(x, y)
-      t = ~(compare(x, y) == 0);
-    end
-    function t = lt(x, y)
-      t = compare(x, y) < 0;
-    end
-    function t = le(x, y)
-      t = compare(x, y) <= 0;
-    end
-    function t = gt(x, y)
-      t = compare(x, y) > 0;
-    end
-    function t = ge(x, y)
-      t = compare(x, y) >= 0;
-    end
-    % In the normal form a NaN or an infinity is segment 0, and segment 0
-    % has the number's sign.
-    function t = isnan(x)
-      t = isnan(x.segs(:, 1));
-    end
-    function t = isinf(x)
-      t = isinf(x.segs(:, 1));
-    end
-    function t = isfinite(x)
-      t = isfinite(x.segs(:, 1));
-    end
-    function s = sign(x)
-      s = sign(x.segs(:, 1));
-    end
-
-    % Conversion.
-    d = double(x)
-    s = char(x)
-    s = num2str(x, digits)
-    function Q = segments(x)
-      Q = x.segs;
-    end
-    function L = mant_length(x)
-      L = x.mant;
-    end
-    function N = elem_count(x)
-      N = size(x.segs, 2);
-    end
-
-    % Display.
-    disp(x)
-    display(x)
-
-    % What the language has for numbers but this type does not.
-    function r = power(x, y)  %#ok<STOUT,INUSD>
-      unsupported('x .^ y');
-    end
-    function r = mpower(x, y)  %#ok<STOUT,INUSD>
-      unsupported('x ^ y');
-    end
-    function r = ldivide(x, y)  %#ok<STOUT,INUSD>
-      unsupported('x .\ y');
-    end
-    function r = mldivide(x, y)  %#ok<STOUT,INUSD>
-      unsupported('x \ y');
-    end
-    function r = transpose(x)  %#ok<STOUT,MANU>
-      unsupported('x.'' (a quorvin is a column)');
-    end
-    function r = ctranspose(x)  %#ok<STOUT,MANU>
-      unsupported('x'' (a quorvin is a column)');
-    end
-    function r = not(x)  %#ok<STOUT,MANU>
-      unsupported('~x');
-    end
-    function r = and(x, y)  %#ok<STOUT,INUSD>
-      unsupported('x & y');
-    end
-    function r = or(x, y)  %#ok<STOUT,INUSD>
-      unsupported('x | y');
+    return;
+  end
+  [L, N] = default_precision();
+  [L, N] = read_options(varargin, L, N);
+  dims = size(v);
+  if ischar(v) && (isrow(v) || isempty(v))
+    dims = [1 1];
+    s = str2quorv(v, L, N);
+  elseif iscell(v)
+    s = str2quorv(v(:), L, N);
+  else
+    [s, ok] = number_rows(v, L, N);
+    if ~ok
+      error('quorvin:value', ['quorvin: the value must be a real full numeric or logical ' ...
+            'array, decimal text (a char row or a cell of them), or a quorvin']);
     end
   end
-
-  methods (Static)
-    x = from_segments(Q, mant_length, varargin)
-  end
-
-  methods (Access = private)
-    [a, b, L, N, r] = operands(x, y)
-    c = compare(x, y)
-    r = pick(x, y, side)
-    [r, i] = extreme(x, side)
-  end
+  x = class(struct('d', pack(s, L, dims)), 'quorvin');
 end

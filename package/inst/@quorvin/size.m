@@ -1,12 +1,14 @@
 function varargout = size(x, varargin)
-  d = [size(x.segs, 1), 1];
+  d = x.d;
+  dims = d(end - 2 - d(end - 2):end - 3).';
   if nargin > 1
-    dims = [varargin{:}];
-    varargout{1} = ones(size(dims));
-    varargout{1}(dims == 1) = d(1);
+    k = [varargin{:}];
+    dims(end + 1:max(k)) = 1;
+    varargout{1} = dims(k);
   elseif nargout <= 1
-    varargout{1} = d;
+    varargout{1} = dims;
   else
-    varargout = num2cell([d, ones(1, nargout - 2)]);
+    dims(end + 1:nargout) = 1;
+    varargout = num2cell([dims(1:nargout - 1), prod(dims(nargout:end))]);
   end
 end

@@ -1,4 +1,5 @@
 function r = sqrt(x)
+  [s, L, dims] = unpack(x.d);
   r = x;
-  r.segs = quorvsqrt(x.segs, x.mant, size(x.segs, 2), 'column');
+  r.d = pack(quorvsqrt(s, L, size(s, 2), 'column'), L, dims);
 end

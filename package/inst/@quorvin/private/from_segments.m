@@ -1,4 +1,7 @@
 function x = from_segments(Q, mant_length, varargin)
+  if nargin < 2
+    error('quorvin:option', 'quorvin: quorvin.from_segments takes Q and its mant_length');
+  end
   if ~is_whole(mant_length, 1, @max_mant_length@)
     error('quorvin:option', 'quorvin: mant_length of Q must be a whole number from 1 to @max_mant_length@');
   end
@@ -6,8 +9,8 @@ function x = from_segments(Q, mant_length, varargin)
     error('quorvin:value', ['quorvin: Q is a column vector: pass one number as a row ' ...
           '(Q.''), or one-segment numbers as quorvin(Q)']);
   end
-  [L, N] = read_options(varargin, mant_length, 5);
+  [~, N] = default_precision();
+  [L, N] = read_options(varargin, mant_length, N);
   x = quorvin();
-  x.mant = L;
-  x.segs = quorvround(Q, mant_length, L, N);
+  x.d = pack(quorvround(Q, mant_length, L, N), L, [size(Q, 1), 1]);
 end

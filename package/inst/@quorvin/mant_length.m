@@ -1,0 +1,3 @@
+function L = mant_length(x)
+  L = x.d(end);
+end
