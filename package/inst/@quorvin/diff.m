@@ -1,0 +1,39 @@
+% diff(x), diff(x, k), diff(x, k, dim): k-th differences along dim (the
+% first that is not 1 by default), dims(dim) - k of them (none where k is
+% more). Each is worked out exactly at a precision that holds any
+% difference in the double range, and rounded once.
+function r = diff(x, k, dim)
+  if nargin < 2 || isempty(k)
+    k = 1;
+  end
+  if ~is_whole(k, 0, Inf)
+    error('quorvin:diff', 'quorvin: the order k of diff(x, k) must be a whole number, 0 or more');
+  end
+  [s, L, dims] = unpack(x.d);
+  if nargin < 3
+    [~, dim] = reduction_dim(dims, {}, false);
+  else
+    [~, dim] = reduction_dim(dims, {dim}, false);
+  end
+  P = slices(dims, dim);
+  [n, g] = size(P);
+  N = size(s, 2);
+  A = quorvround(s(P(:), :), L, wide_count(L, N), 'column');  % exactly
+  for j = 1:min(k, n)
+    at = reshape(1:n * g, n, g);
+    hi = at(2:n, :);
+    lo = at(1:n - 1, :);
+    A = quorvsub(A(hi(:), :), A(lo(:), :), L, size(A, 2), 'column');
+    n = n - 1;
+  end
+  out = dims;
+  out(end + 1:dim) = 1;
+  out(dim) = n;
+  R = zeros(n * g, N);
+  if n > 0
+    Q = slices(out, dim);
+    R(Q(:), :) = quorvround(A, L, N, 'column');
+  end
+  r = x;
+  r.d = pack(R, L, trim_dims(out));
+end
