@@ -16,7 +16,7 @@ function r = norm(x, p)
   end
   fro = ischar(p) && strcmpi(p, 'fro');
   if ~fro && ~(isnumeric(p) && isscalar(p) && isreal(p) && p > 0 || isequal(p, -Inf))
-    error('quorvin:norm', 'quorvin: norm takes p > 0, -Inf or ''fro''');
+    error('quorvin:norm', 'quorvin: norm takes a positive p, -Inf or ''fro''');
   end
   s = abs(s);
   N = size(s, 2);

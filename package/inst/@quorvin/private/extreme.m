@@ -5,12 +5,17 @@ function [r, i] = extreme(x, greatest, args)
   if ~isempty(args) && ischar(args{end}) && any(strcmpi(args{end}, {'includenan', 'omitnan'}))
     args(end) = [];
   end
-  [s, L, dims] = unpack(x.d);
-  [dims, dim] = reduction_dim(dims, args, false);
+  [s, L, given] = unpack(x.d);
+  [dims, dim] = reduction_dim(given, args, false);
   [P, out] = slices(dims, dim);
   n = size(P, 1);
-  if n == 0
-    out = size(max(zeros([dims, 1]), [], dim));
+  if n == 0  % of the shape max gives a double array
+    out = [0 0];
+    if isempty(args)
+      out = size(max(zeros([given, 1])));
+    elseif isnumeric(args{1})
+      out = size(max(zeros([given, 1]), [], args{1}));
+    end
     i = zeros(out);
     r = x;
     r.d = pack(zeros(0, size(s, 2)), L, out);
@@ -26,7 +31,7 @@ function [r, i] = extreme(x, greatest, args)
     nan_at = reshape(isnan(s(P(:), 1)), size(P));
     has = any(nan_at, 1);
     [~, k] = max(nan_at(:, has), [], 1);
-    first(has) = P(sub2ind(size(P), k, find(has)));
+    first(has) = P(k(:) + n * (reshape(find(has), [], 1) - 1));
   end
   pos = zeros(numel(P), 1);
   pos(P(:)) = kron(ones(size(P, 2), 1), (1:n).');
