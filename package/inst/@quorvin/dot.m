@@ -1,6 +1,7 @@
 % dot(x, y), dot(x, y, dim): the sum of the products along dim (two
-% vectors of one length taken as columns), each sum of the exact products
-% rounded once where the products stay in the double range.
+% vectors of one length taken as columns), each the exact sum of the
+% exact products rounded once (for many short slices, where the products
+% stay in the double range).
 function r = dot(x, y, varargin)
   dx = size(x);
   dy = size(y);
@@ -9,8 +10,18 @@ function r = dot(x, y, varargin)
     y = as_column(y);
   end
   [a, b, L, N, r, dims] = operands(x, y);
-  p = quorvmul(a, b, L, 2 * N + 1, 'column');  % exact
   [dims, dim] = reduction_dim(dims, varargin, true);
   [P, out] = slices(dims, dim);
-  r.d = pack(exact_sums(p, P, L, N), L, out);
+  [n, g] = size(P);
+  if g <= n  % a dot product a slice
+    a = a(min(P, size(a, 1)), :);
+    b = b(min(P, size(b, 1)), :);
+    R = zeros(g, N);
+    for k = 1:g
+      R(k, :) = quorvdot(a((1:n) + (k - 1) * n, :), b((1:n) + (k - 1) * n, :), L, N, 'column');
+    end
+  else
+    R = exact_sums(quorvmul(a, b, L, 2 * N + 1, 'column'), P, L, N);
+  end
+  r.d = pack(R, L, out);
 end

@@ -1,9 +1,10 @@
 % norm(v, p) of a vector: p = 2 (the default) or 'fro', the square root
-% of the exact sum of the squares, rounded once; 1, the exact sum of the
+% of the exact sum of the squares (held to over 2300 bits, with no
+% overflow on the way), rounded once; 1, the exact sum of the
 % magnitudes rounded once; Inf and -Inf, the greatest and least
-% magnitude; another p > 0, the p-th root of the exact sum of the p-th
-% powers, each power rounded to twice the precision, the root rounded
-% once. norm(A, p) of a matrix: 1 and Inf, the greatest sum of the
+% magnitude; another p > 0, the p-th root of the sum of the p-th powers,
+% the powers and their sum rounded to twice the precision, the root
+% rounded once. norm(A, p) of a matrix: 1 and Inf, the greatest sum of the
 % magnitudes of a column or a row, each sum rounded once; 'fro', as a
 % vector's 2-norm. NaN where an element is NaN.
 function r = norm(x, p)
@@ -41,7 +42,7 @@ function R = vector_norm(s, L, N, p, fro)
   if M == 0
     R = zeros(1, N);
   elseif fro || p == 2
-    R = quorvsqrt(quorvadd(quorvmul(s, s, L, 2 * N + 1, 'column'), L, wide_count(L, N), 'column'), L, N);
+    R = two_norm(s, L, N);
   elseif p == 1
     R = quorvadd(s, L, N, 'column');
   elseif abs(p) == Inf
@@ -53,6 +54,19 @@ function R = vector_norm(s, L, N, p, fro)
   else
     q = quorvadd(quorvmath('pow', s, p, L, 2 * N, 'column'), L, 2 * N, 'column');
     R = quorvmath('pow', q, quorvdiv(1, p, L, 2 * N), L, N);
+  end
+end
+
+% The square root of the sum of the squares, that sum exact to over 2300
+% bits (scaled down where it passes the double range), rounded once.
+function R = two_norm(s, L, N)
+  W = wide_count(L, N);
+  q = quorvdot(s, s, L, W, 'column');
+  if isinf(q(1)) && all(isfinite(s(:, 1)))
+    t = quorvmath('ldexp', s, -600, L, W, 'column');
+    R = quorvmath('ldexp', quorvsqrt(quorvdot(t, t, L, W, 'column'), L, N), 600, L, N);
+  else
+    R = quorvsqrt(q, L, N);
   end
 end
 

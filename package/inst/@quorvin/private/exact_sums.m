@@ -1,28 +1,7 @@
 % The exact sum of each slice (a column of P) of the rows S, rounded once
-% to N segments. Few slices take quorvadd's total of rows each; many
-% short ones are added a row of each at a time at the wide precision,
-% where every partial sum is exact, and rounded at the end; a slice whose
-% partial sum left the double range is taken again by its total.
+% to N segments: the product of a row of ones and the n-by-g matrix of
+% the slices, in one quorvdot call.
 function R = exact_sums(S, P, L, N)
   [n, g] = size(P);
-  if n == 0
-    R = zeros(g, N);
-    return;
-  end
-  if g <= n
-    R = zeros(g, N);
-    for k = 1:g
-      R(k, :) = quorvadd(S(P(:, k), :), L, N, 'column');
-    end
-    return;
-  end
-  W = wide_count(L, N);
-  A = quorvround(S(P(1, :), :), L, W, 'column');
-  for k = 2:n
-    A = quorvadd(A, S(P(k, :), :), L, W, 'column');
-  end
-  R = quorvround(A, L, N, 'column');
-  for k = find(~isfinite(A(:, 1))).'
-    R(k, :) = quorvadd(S(P(:, k), :), L, N, 'column');
-  end
+  R = quorvdot(ones(n, 1), S(P(:), :), L, N, [1 n g], 'column');
 end
