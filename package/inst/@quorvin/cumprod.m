@@ -1,13 +1,8 @@
 % cumprod(x), cumprod(x, dim): each partial product the correctly rounded
 % product of the one before and the next element.
-function r = cumprod(x, dim)
+function r = cumprod(x, varargin)
   [s, L, dims] = unpack(x.d);
-  if nargin < 2
-    [~, dim] = reduction_dim(dims, {}, false);
-  else
-    [~, dim] = reduction_dim(dims, {dim}, false);
-  end
-  P = slices(dims, dim);
+  P = kept_slices(dims, varargin);
   for k = 2:size(P, 1)
     s(P(k, :), :) = quorvmul(s(P(k - 1, :), :), s(P(k, :), :), L, size(s, 2), 'column');
   end

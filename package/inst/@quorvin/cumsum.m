@@ -1,12 +1,7 @@
 % cumsum(x), cumsum(x, dim): each partial sum exact, rounded once.
-function r = cumsum(x, dim)
+function r = cumsum(x, varargin)
   [s, L, dims] = unpack(x.d);
-  if nargin < 2
-    [~, dim] = reduction_dim(dims, {}, false);
-  else
-    [~, dim] = reduction_dim(dims, {dim}, false);
-  end
-  P = slices(dims, dim);
+  P = kept_slices(dims, varargin);
   R = s;
   R(P(:), :) = quorvdot(s(P(:), :), L, size(s, 2), 'cumsum', size(P), 'column');
   r = x;

@@ -2,7 +2,7 @@
 % first that is not 1 by default), dims(dim) - k of them (none where k is
 % more). Each is worked out exactly at a precision that holds any
 % difference in the double range, and rounded once.
-function r = diff(x, k, dim)
+function r = diff(x, k, varargin)
   if nargin < 2 || isempty(k)
     k = 1;
   end
@@ -10,12 +10,7 @@ function r = diff(x, k, dim)
     error('quorvin:diff', 'quorvin: the order k of diff(x, k) must be a whole number, 0 or more');
   end
   [s, L, dims] = unpack(x.d);
-  if nargin < 3
-    [~, dim] = reduction_dim(dims, {}, false);
-  else
-    [~, dim] = reduction_dim(dims, {dim}, false);
-  end
-  P = slices(dims, dim);
+  [P, dim] = kept_slices(dims, varargin);
   [n, g] = size(P);
   N = size(s, 2);
   A = quorvround(s(P(:), :), L, wide_count(L, N), 'column');  % exactly

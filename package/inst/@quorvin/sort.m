@@ -12,8 +12,7 @@ function [r, i] = sort(x, varargin)
     args(end) = [];
   end
   [s, L, dims] = unpack(x.d);
-  [~, dim] = reduction_dim(dims, args, false);
-  P = slices(dims, dim);
+  P = kept_slices(dims, args);
   Q = sorted_order(s, P, descend);
   R = s;
   R(P(:), :) = s(Q(:), :);
