@@ -23,10 +23,10 @@ function [a, b, L, N, r, dims] = operands(x, y)
     da = size(x);
   end
   [ia, ib, dims] = expansion(da, db);
-  if ~isempty(ia)
+  if ~isempty(ia) || prod(dims) == 0  % an empty result takes no rows
     a = a(ia, :);
   end
-  if ~isempty(ib)
+  if ~isempty(ib) || prod(dims) == 0
     b = b(ib, :);
   end
 end

@@ -37,18 +37,18 @@ function x = quorvin(v, varargin)
   end
   [L, N] = default_precision();
   [L, N] = read_options(varargin, L, N);
-  if is_real_double(v)
-    dims = size(v);
-    s = quorvround(v(:), L, N, 'column');
-  elseif ischar(v) && (isrow(v) || isempty(v))
+  dims = size(v);
+  if ischar(v) && (isrow(v) || isempty(v))
     dims = [1 1];
     s = str2quorv(v, L, N);
-  elseif iscellstr(v)
-    dims = size(v);
+  elseif iscell(v)
     s = str2quorv(v(:), L, N);
   else
-    error('quorvin:value', ['quorvin: the value must be a real full double array, ' ...
-          'decimal text (a char row or a cell of them), or a quorvin']);
+    [s, ok] = number_rows(v, L, N);
+    if ~ok
+      error('quorvin:value', ['quorvin: the value must be a real full numeric or logical ' ...
+            'array, decimal text (a char row or a cell of them), or a quorvin']);
+    end
   end
   x = class(struct('d', pack(s, L, dims)), 'quorvin');
 end

@@ -1,4 +1,10 @@
+% The packed kernel does the common case, a quorvin on each side, in one
+% call; binary_op takes the rest and gives the refusals.
 function r = rdivide(x, y)
-  [a, b, L, N, r, dims] = operands(x, y);
-  r.d = pack(quorvdiv(a, b, L, N, 'column'), L, dims);
+  try
+    r = x;
+    r.d = quorvpacked('rdivide', x.d, y.d);
+  catch
+    r = binary_op('rdivide', x, y);
+  end
 end

@@ -13,6 +13,13 @@ function [r, used] = class_member(name, s)
       r = from_segments(args{:});
     case 'precision'
       r = set_precision(args{:});
+    case {'zeros', 'ones', 'eye', 'nan', 'inf', 'NaN', 'Inf'}
+      r = filled(name, args);
+    case {'pi', 'e', 'ln2', 'realmax', 'realmin', 'eps'}
+      [L, N] = default_precision();
+      [L, N] = read_options(args, L, N);
+      r = quorvin();
+      r.d = pack(format_constant(name, L, N), L, [1 1]);
     otherwise
       error('quorvin:index', 'quorvin: quorvin.%s is not supported', name);
   end

@@ -2,7 +2,12 @@
 function r = index_array(x, subs)
   [s, L, dims] = unpack(x.d);
   where = reshape(1:prod(dims), [dims, 1]);
-  picked = where(subs{:});
+  check_subscripts(subs);
+  try
+    picked = where(subs{:});
+  catch err
+    index_error(err);
+  end
   r = x;
   r.d = pack(s(picked(:), :), L, size(picked));
 end

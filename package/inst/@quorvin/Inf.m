@@ -1,0 +1,4 @@
+% Inf(sizes..., 'like', x): at x's precision.
+function r = Inf(varargin)
+  r = filled('inf', varargin);
+end

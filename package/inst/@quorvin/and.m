@@ -1,0 +1,3 @@
+function t = and(x, y)
+  t = and(truth(x), truth(y));
+end

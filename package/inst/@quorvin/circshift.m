@@ -1,0 +1,3 @@
+function r = circshift(x, varargin)
+  r = reorder(x, @circshift, varargin{:});
+end

@@ -1,0 +1,4 @@
+% eye(sizes..., 'like', x): at x's precision.
+function r = eye(varargin)
+  r = filled('eye', varargin);
+end

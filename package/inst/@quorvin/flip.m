@@ -1,0 +1,3 @@
+function r = flip(x, varargin)
+  r = reorder(x, @flip, varargin{:});
+end

@@ -1,0 +1,3 @@
+function r = fliplr(x)
+  r = reorder(x, @fliplr);
+end

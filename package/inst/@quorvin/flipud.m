@@ -1,0 +1,3 @@
+function r = flipud(x)
+  r = reorder(x, @flipud);
+end

@@ -1,0 +1,3 @@
+function v = int32(x)
+  v = to_integer(x, 'int32');
+end

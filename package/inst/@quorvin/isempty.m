@@ -1,0 +1,3 @@
+function t = isempty(x)
+  t = any(size(x) == 0);
+end

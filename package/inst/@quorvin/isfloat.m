@@ -1,0 +1,4 @@
+% As for a double array.
+function t = isfloat(x)  %#ok<INUSD>
+  t = true;
+end

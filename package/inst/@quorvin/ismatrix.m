@@ -1,0 +1,3 @@
+function t = ismatrix(x)
+  t = numel(size(x)) == 2;
+end

@@ -1,0 +1,4 @@
+% As for a double array.
+function t = isreal(x)  %#ok<INUSD>
+  t = true;
+end

@@ -1,0 +1,3 @@
+function t = isscalar(x)
+  t = all(size(x) == 1);
+end

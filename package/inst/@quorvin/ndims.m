@@ -1,0 +1,3 @@
+function n = ndims(x)
+  n = numel(size(x));
+end

@@ -1,0 +1,3 @@
+function t = not(x)
+  t = ~logical(x);
+end

@@ -1,0 +1,3 @@
+function t = or(x, y)
+  t = or(truth(x), truth(y));
+end

@@ -1,0 +1,3 @@
+function r = permute(x, order)
+  r = reorder(x, @permute, order);
+end

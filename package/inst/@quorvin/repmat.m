@@ -1,0 +1,3 @@
+function r = repmat(x, varargin)
+  r = reorder(x, @repmat, varargin{:});
+end

@@ -1,0 +1,4 @@
+function r = sign(x)
+  [s, ~, dims] = unpack(x.d);
+  r = reshape(signs(s), [dims, 1]);
+end

@@ -1,0 +1,3 @@
+function r = squeeze(x)
+  r = reorder(x, @squeeze);
+end

@@ -1,0 +1,3 @@
+function r = transpose(x)
+  r = reorder(x, @transpose);
+end

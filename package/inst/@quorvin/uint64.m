@@ -1,0 +1,3 @@
+function v = uint64(x)
+  v = to_integer(x, 'uint64');
+end

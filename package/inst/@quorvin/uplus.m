@@ -1,0 +1,3 @@
+function r = uplus(x)
+  r = x;
+end

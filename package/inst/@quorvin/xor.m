@@ -1,0 +1,3 @@
+function t = xor(x, y)
+  t = xor(truth(x), truth(y));
+end

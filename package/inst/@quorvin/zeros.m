@@ -1,0 +1,4 @@
+% zeros(sizes..., 'like', x): at x's precision.
+function r = zeros(varargin)
+  r = filled('zeros', varargin);
+end
