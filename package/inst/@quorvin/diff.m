@@ -1,7 +1,7 @@
 % diff(x), diff(x, k), diff(x, k, dim): k-th differences along dim (the
 % first that is not 1 by default), dims(dim) - k of them (none where k is
-% more). Each is worked out exactly at a precision that holds any
-% difference in the double range, and rounded once.
+% more). Each is rounded once: a difference of differences is worked
+% out exactly at a precision that holds any in the double range.
 function r = diff(x, k, varargin)
   if nargin < 2 || isempty(k)
     k = 1;
@@ -13,12 +13,16 @@ function r = diff(x, k, varargin)
   [P, dim] = kept_slices(dims, varargin);
   [n, g] = size(P);
   N = size(s, 2);
-  A = quorvround(s(P(:), :), L, wide_count(L, N), 'column');  % exactly
+  W = N;  % one difference is quorvsub's, rounded once
+  if k > 1
+    W = wide_count(L, N);
+  end
+  A = quorvround(s(P(:), :), L, W, 'column');  % exactly
   for j = 1:min(k, n)
     at = reshape(1:n * g, n, g);
     hi = at(2:n, :);
     lo = at(1:n - 1, :);
-    A = quorvsub(A(hi(:), :), A(lo(:), :), L, size(A, 2), 'column');
+    A = quorvsub(A(hi(:), :), A(lo(:), :), L, W, 'column');
     n = n - 1;
   end
   out = dims;

@@ -46,8 +46,7 @@ function R = vector_norm(s, L, N, p, fro)
   elseif p == 1
     R = quorvadd(s, L, N, 'column');
   elseif abs(p) == Inf
-    Q = sorted_order(s, (1:M).', p > 0);
-    R = s(Q(1), :);
+    R = s(least_rows(-sign(p) * s, (1:M).'), :);
   elseif p == fix(p)
     q = quorvadd(quorvmath('pown', s, p, L, 2 * N, 'column'), L, 2 * N, 'column');
     R = quorvmath('nthroot', q, p, L, N);
@@ -75,6 +74,5 @@ end
 % greatest sum.
 function R = matrix_norm(s, L, N, dims, along)
   T = exact_sums(s, slices(dims, along), L, N);
-  Q = sorted_order(T, (1:size(T, 1)).', true);
-  R = T(Q(1), :);
+  R = T(least_rows(-T, (1:size(T, 1)).'), :);
 end

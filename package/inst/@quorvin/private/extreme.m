@@ -25,8 +25,7 @@ function [r, i] = extreme(x, greatest, args)
   if greatest  % the greatest first, NaN still last
     key = -s;
   end
-  Q = sorted_order(key, P, false);
-  first = Q(1, :).';
+  first = least_rows(key, P);
   if include_nan
     nan_at = reshape(isnan(s(P(:), 1)), size(P));
     has = any(nan_at, 1);
