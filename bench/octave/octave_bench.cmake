@@ -36,4 +36,10 @@ if(QUORVSUM_TESTS AND QUORVSUM_OCTAVE_CLI)
                    "addpath('${QUORVSUM_OCTAVE_DIR}'); addpath('${CMAKE_CURRENT_LIST_DIR}'); math_bench(100, 1)")
   set_tests_properties(bench.octave_math_smoke PROPERTIES
     PASS_REGULAR_EXPRESSION "'sin'.*per number" FAIL_REGULAR_EXPRESSION "warning:|error")
+  # The quorvin type's kernel against its peers (packed_bench.m), briefly.
+  add_test(NAME bench.octave_packed_smoke
+           COMMAND ${QUORVSUM_OCTAVE_CLI} --no-gui --norc --quiet --no-history --eval
+                   "addpath('${QUORVSUM_OCTAVE_DIR}'); addpath('${CMAKE_CURRENT_LIST_DIR}'); packed_bench(10, 100, 1)")
+  set_tests_properties(bench.octave_packed_smoke PROPERTIES
+    PASS_REGULAR_EXPRESSION "numbers: quorvpacked.*ratio" FAIL_REGULAR_EXPRESSION "warning:|error")
 endif()

@@ -104,6 +104,11 @@ mx_array *new_call_array(host::mx_class cls, std::size_t m, std::size_t n,
   } catch (...) {
     return nullptr;
   }
+  return new_call_array(cls, std::move(dims), complex);
+}
+
+mx_array *new_call_array(host::mx_class cls, std::vector<std::size_t> dims,
+                         bool complex) noexcept {
   mx_array *a = new_full_array(cls, std::move(dims), complex);
   if (!a || !current().active) return a;
   try {

@@ -21,6 +21,8 @@
 struct mx_array {
   host::mx_class cls = host::mx_class::double_;
   std::vector<std::size_t> dims;  // at least two entries
+  // The dims as the plug-in's ints, made at its first mxGetDimensions.
+  std::vector<int> int_dims;
   bool complex = false;
   bool sparse = false;
   // Null for an empty full array, as MATLAB gives for one.
@@ -48,6 +50,8 @@ QV_HOST_EXPORT std::size_t mxGetM(const mxArray *array);
 QV_HOST_EXPORT std::size_t mxGetN(const mxArray *array);
 QV_HOST_EXPORT int mxGetNumberOfDimensions(const mxArray *array);
 QV_HOST_EXPORT int mxGetNumberOfDimensions_700(const mxArray *array);
+QV_HOST_EXPORT const int *mxGetDimensions(const mxArray *array);
+QV_HOST_EXPORT const int *mxGetDimensions_700(const mxArray *array);
 QV_HOST_EXPORT bool mxIsDouble(const mxArray *array);
 QV_HOST_EXPORT bool mxIsComplex(const mxArray *array);
 QV_HOST_EXPORT bool mxIsSparse(const mxArray *array);
@@ -65,6 +69,9 @@ QV_HOST_EXPORT bool mxIsCell(const mxArray *array);
 QV_HOST_EXPORT mxArray *mxGetCell(const mxArray *array, int index);
 QV_HOST_EXPORT mxArray *mxCreateCellMatrix(int m, int n);
 QV_HOST_EXPORT void mxSetCell(mxArray *array, int index, mxArray *value);
+QV_HOST_EXPORT mxArray *mxCreateLogicalArray(int ndim, const int *dims);
+QV_HOST_EXPORT mxArray *mxCreateLogicalArray_700(int ndim, const int *dims);
+QV_HOST_EXPORT bool *mxGetLogicals(const mxArray *array);
 
 QV_HOST_EXPORT int mexPrintf(const char *format, ...);
 [[noreturn]] QV_HOST_EXPORT void mexErrMsgTxt(const char *message);
@@ -163,6 +170,9 @@ mx_array *new_full_array(host::mx_class cls, std::vector<std::size_t> dims,
 // A zero-filled m-by-n array of the class created by the plug-in: owned by
 // the running call if there is one. Null when out of memory.
 mx_array *new_call_array(host::mx_class cls, std::size_t m, std::size_t n,
+                         bool complex) noexcept;
+// The same with dims (normalised as new_full_array's).
+mx_array *new_call_array(host::mx_class cls, std::vector<std::size_t> dims,
                          bool complex) noexcept;
 // Frees the array and the data it still owns, a cell's elements with it.
 void free_array(mx_array *array);

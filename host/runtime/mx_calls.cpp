@@ -47,6 +47,21 @@ int dimension_count(const mxArray *array, const char *who) {
   return static_cast<int>(checked_array(array, who)->dims.size());
 }
 
+// The array's dims as ints, which live as long as the array does.
+const int *dimensions(const mxArray *array, const char *who) {
+  mx_array *a = checked_array(array, who);
+  if (a->int_dims.empty()) {
+    for (std::size_t d : a->dims)
+      if (d > 2147483647u) misuse("%s: a dimension of %zu is past an int", who, d);
+    try {
+      a->int_dims.assign(a->dims.begin(), a->dims.end());
+    } catch (...) {
+      misuse("%s: no memory for %zu dimensions", who, a->dims.size());
+    }
+  }
+  return a->int_dims.data();
+}
+
 }  // namespace
 
 extern "C" {
@@ -91,6 +106,14 @@ int mxGetNumberOfDimensions(const mxArray *array) {
 
 int mxGetNumberOfDimensions_700(const mxArray *array) {
   return dimension_count(array, "mxGetNumberOfDimensions_700");
+}
+
+const int *mxGetDimensions(const mxArray *array) {
+  return dimensions(array, "mxGetDimensions");
+}
+
+const int *mxGetDimensions_700(const mxArray *array) {
+  return dimensions(array, "mxGetDimensions_700");
 }
 
 bool mxIsDouble(const mxArray *array) {

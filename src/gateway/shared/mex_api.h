@@ -30,9 +30,14 @@ typedef int mwIndex;
 typedef char16_t mxChar;
 typedef enum { mxREAL = 0, mxCOMPLEX = 1 } mxComplexity;
 
+// A logical array's element: one byte, 0 or 1.
+typedef bool mxLogical;
+
 #if QV_NAMES_700
 #define mxCreateDoubleMatrix mxCreateDoubleMatrix_700
 #define mxGetNumberOfDimensions mxGetNumberOfDimensions_700
+#define mxCreateLogicalArray mxCreateLogicalArray_700
+#define mxGetDimensions mxGetDimensions_700
 #endif
 #if QV_SCALAR_OLD_NAME
 #define mxCreateDoubleScalar mxCreateScalarDouble
@@ -61,13 +66,20 @@ mxChar *mxGetChars(const mxArray *array);
 mxArray *mxCreateString(const char *text);
 // Cell arrays, for many numbers a call: the decimal conversions read texts
 // from one and write texts into one. Of the calls that take sizes or
-// indexes, the build switches rename only mxCreateDoubleMatrix and
-// mxGetNumberOfDimensions (build/variants.txt); these keep their one name
-// in every build.
+// indexes, the build switches rename only mxCreateDoubleMatrix,
+// mxGetNumberOfDimensions, mxGetDimensions and mxCreateLogicalArray
+// (build/variants.txt);
+// these keep their one name in every build.
 bool mxIsCell(const mxArray *array);
 mxArray *mxGetCell(const mxArray *array, mwIndex index);
 mxArray *mxCreateCellMatrix(mwSize m, mwSize n);
 void mxSetCell(mxArray *array, mwIndex index, mxArray *value);
+// For the number type's kernel: an array's mxGetNumberOfDimensions sizes,
+// and logical arrays (one of ndim dimensions, and its elements in storage
+// order) for its comparisons.
+const mwSize *mxGetDimensions(const mxArray *array);
+mxArray *mxCreateLogicalArray(mwSize ndim, const mwSize *dims);
+mxLogical *mxGetLogicals(const mxArray *array);
 
 int mexPrintf(const char *format, ...);
 void mexErrMsgTxt(const char *message);

@@ -5,7 +5,7 @@
 function [ia, ib, dims] = expansion(da, db)
   ia = [];
   ib = [];
-  if isequal(da, db)
+  if numel(da) == numel(db) && all(da == db)  % isequal is an M-file call in Octave
     dims = da;
     return;
   end
