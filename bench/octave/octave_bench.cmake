@@ -48,4 +48,11 @@ if(QUORVSUM_TESTS AND QUORVSUM_OCTAVE_CLI)
                    "addpath('${QUORVSUM_OCTAVE_DIR}'); addpath('${CMAKE_CURRENT_LIST_DIR}'); packed_bench(10, 100, 1)")
   set_tests_properties(bench.octave_packed_smoke PROPERTIES
     PASS_REGULAR_EXPRESSION "numbers: quorvpacked.*ratio" FAIL_REGULAR_EXPRESSION "warning:|error")
+  # The quorvin type's functions against their plug-in calls
+  # (functions_bench.m), briefly.
+  add_test(NAME bench.octave_functions_smoke
+           COMMAND ${QUORVSUM_OCTAVE_CLI} --no-gui --norc --quiet --no-history --eval
+                   "addpath('${QUORVSUM_OCTAVE_DIR}'); addpath('${CMAKE_CURRENT_LIST_DIR}'); functions_bench(10, 20, 1)")
+  set_tests_properties(bench.octave_functions_smoke PROPERTIES
+    PASS_REGULAR_EXPRESSION "diff / quorvsub.*ratio" FAIL_REGULAR_EXPRESSION "warning:|error")
 endif()

@@ -1,11 +1,8 @@
-function r = sum(x, dim)
-  if nargin > 1 && ~isequal(dim, 1)
-    if isequal(dim, 2)  % each element alone
-      r = x;
-      return;
-    end
-    error('quorvin:sum', 'quorvin: sum takes sum(x) or sum(x, dim), dim 1 or 2');
-  end
+% sum(x), sum(x, dim), sum(x, 'all'): each sum exact, rounded once.
+function r = sum(x, varargin)
+  [s, L, dims] = unpack(x.d);
+  [dims, dim] = reduction_dim(dims, varargin, true);
+  [P, out] = slices(dims, dim);
   r = x;
-  r.segs = quorvadd(x.segs, x.mant, size(x.segs, 2), 'column');
+  r.d = pack(exact_sums(s, P, L, size(s, 2)), L, out);
 end

@@ -1,0 +1,3 @@
+function r = acos(x)
+  r = unary(x, 'acos');
+end

@@ -1,0 +1,3 @@
+function r = acosh(x)
+  r = unary(x, 'acosh');
+end

@@ -1,0 +1,3 @@
+function r = asin(x)
+  r = unary(x, 'asin');
+end

@@ -1,0 +1,3 @@
+function r = asinh(x)
+  r = unary(x, 'asinh');
+end

@@ -1,0 +1,3 @@
+function r = atan(x)
+  r = unary(x, 'atan');
+end

@@ -1,0 +1,3 @@
+function r = atanh(x)
+  r = unary(x, 'atanh');
+end

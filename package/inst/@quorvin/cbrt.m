@@ -1,0 +1,3 @@
+function r = cbrt(x)
+  r = unary(x, 'cbrt');
+end

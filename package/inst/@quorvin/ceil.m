@@ -1,0 +1,3 @@
+function r = ceil(x)
+  r = unary(x, 'ceil');
+end

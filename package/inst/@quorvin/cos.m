@@ -1,0 +1,3 @@
+function r = cos(x)
+  r = unary(x, 'cos');
+end

@@ -1,0 +1,3 @@
+function r = cosh(x)
+  r = unary(x, 'cosh');
+end

@@ -1,0 +1,3 @@
+function r = exp(x)
+  r = unary(x, 'exp');
+end

@@ -1,0 +1,3 @@
+function r = fix(x)
+  r = unary(x, 'fix');
+end

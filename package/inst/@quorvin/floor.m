@@ -1,0 +1,3 @@
+function r = floor(x)
+  r = unary(x, 'floor');
+end

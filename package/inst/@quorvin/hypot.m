@@ -1,0 +1,3 @@
+function r = hypot(x, y)
+  r = binary_math('hypot', x, y);
+end

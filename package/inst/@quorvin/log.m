@@ -1,0 +1,3 @@
+function r = log(x)
+  r = unary(x, 'log');
+end

@@ -1,0 +1,3 @@
+function r = log10(x)
+  r = unary(x, 'log10');
+end

@@ -1,0 +1,3 @@
+function r = log1p(x)
+  r = unary(x, 'log1p');
+end

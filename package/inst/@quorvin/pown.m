@@ -1,0 +1,3 @@
+function r = pown(x, k)
+  r = whole_math('pown', x, k, 'pown(x, k)');
+end

@@ -1,0 +1,3 @@
+function r = round(x)
+  r = unary(x, 'round');
+end

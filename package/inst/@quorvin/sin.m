@@ -1,0 +1,3 @@
+function r = sin(x)
+  r = unary(x, 'sin');
+end

@@ -1,0 +1,3 @@
+function r = sinh(x)
+  r = unary(x, 'sinh');
+end

@@ -1,0 +1,3 @@
+function r = tan(x)
+  r = unary(x, 'tan');
+end

@@ -1,0 +1,3 @@
+function r = tanh(x)
+  r = unary(x, 'tanh');
+end
