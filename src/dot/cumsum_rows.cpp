@@ -60,7 +60,7 @@ conversion cumsum_rows(const operand &a, std::size_t m, std::size_t n, const res
   if (m == 0 || n == 0) return converted;
   return guarded([&] {
     word_operand x;
-    convert_operand(a, &x);
+    convert_operand(a, 0, 0, &x);
     cumsum_job job;
     job.a = &x;
     job.m = m;
