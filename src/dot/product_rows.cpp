@@ -5,6 +5,7 @@
 
 #include "dot/dot.h"
 #include "dot/lazy_sum.h"
+#include "dot/word_integer.h"
 #include "dot/word_number.h"
 #include "dot/work_slots.h"
 #include "ops/special_values.h"
@@ -63,7 +64,9 @@ void finite_entry(const product_job &job, const work_slot &w, std::size_t i, std
     if (x.count == 0 || y.count == 0) continue;
     const int lx = na ? na : x.count, ly = nb ? nb : y.count;
     if (na && nb) multiply_short<na ? na : 1, nb ? nb : 1>(aw + x.offset, bw + y.offset, w.run);
-    else multiply_runs(aw + x.offset, lx, bw + y.offset, ly, w.run);
+    else if (lx < long_product_words || ly < long_product_words)
+      multiply_runs(aw + x.offset, lx, bw + y.offset, ly, w.run);
+    else multiply_long(aw + x.offset, lx, bw + y.offset, ly, w.run);
     lazy_add(&lazy, w.run, lx + ly, std::int64_t{x.low} + y.low - job.base,
              x.negative != y.negative);
   }

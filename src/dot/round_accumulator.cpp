@@ -1,6 +1,7 @@
 // The nearest form of the accumulator's value, read in place: the words of
 // its magnitude near the top, with every word below them as one sticky bit.
 #include "dot/accumulator.h"
+#include "dot/word_integer.h"
 #include "ops/special_values.h"
 
 namespace {
@@ -19,20 +20,6 @@ struct magnitude {
     return k == lz ? 0 - s.w[k] : ~s.w[k];
   }
 };
-
-// x = the n words, lowest first.
-template <typename integer>
-void set_words(integer *x, const word *w, std::size_t n) {
-  typedef boost::multiprecision::limb_type limb;
-  const std::size_t per = sizeof(word) / sizeof(limb);
-  const unsigned limbs = static_cast<unsigned>(n * per);
-  x->backend().resize(limbs, limbs);
-  limb *l = x->backend().limbs();
-  for (std::size_t k = 0; k < n; k++)
-    for (std::size_t j = 0; j < per; j++)
-      l[k * per + j] = static_cast<limb>(w[k] >> (64 / per * j));
-  x->backend().normalize();
-}
 
 template <typename integer>
 void round_words(const word *w, std::size_t n, std::int64_t z, bool sticky, bool negative,
