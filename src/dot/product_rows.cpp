@@ -158,8 +158,8 @@ conversion dot_rows(const operand &a, const operand &b, const dot_shape &s, cons
     }
     // Shares of at least about 2^16 word products, so that small products
     // stay on one thread.
-    const std::size_t work = s.depth * static_cast<std::size_t>(x.most + 1) * (y.most + 1);
-    const std::size_t min_rows = work >= 65536 ? 1 : 65536 / (work + 1);
+    const double work = static_cast<double>(s.depth) * (x.most + 1) * (y.most + 1);
+    const std::size_t min_rows = work >= 65536 ? 1 : static_cast<std::size_t>(65536 / (work + 1));
     job.sum_words = sum_words;
     make_slots(entries, min_rows, lazy_sum_words(sum_words),
                static_cast<std::size_t>(x.most + y.most) + 1,

@@ -52,7 +52,9 @@ void round_accumulator(const accumulator &s, word *scratch, const result_rows &r
   const std::int64_t run_bits = 64 * static_cast<std::int64_t>(n);
   const std::int64_t bits = run_bits > ln + 2 ? run_bits : ln + 2;
   const bool negative = m.negative;
-  if (bits <= narrow_bits) return round_words<fixed_int<narrow_bits>>(scratch, n, z, sticky, negative, r, i);
-  if (bits <= wide_bits) return round_words<fixed_int<wide_bits>>(scratch, n, z, sticky, negative, r, i);
+  if (bits <= narrow_bits)
+    return round_words<fixed_int<narrow_bits>>(scratch, n, z, sticky, negative, r, i);
+  if (bits <= wide_bits)
+    return round_words<fixed_int<wide_bits>>(scratch, n, z, sticky, negative, r, i);
   round_words<big_int>(scratch, n, z, sticky, negative, r, i);
 }

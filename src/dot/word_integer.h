@@ -17,7 +17,8 @@ void set_words(integer *x, const word *w, std::size_t n) {
   x->backend().resize(limbs, limbs);
   limb *l = x->backend().limbs();
   for (std::size_t k = 0; k < n; k++)
-    for (std::size_t j = 0; j < per; j++) l[k * per + j] = static_cast<limb>(w[k] >> (64 / per * j));
+    for (std::size_t j = 0; j < per; j++)
+      l[k * per + j] = static_cast<limb>(w[k] >> (64 / per * j));
   x->backend().normalize();
 }
 
