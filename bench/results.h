@@ -43,6 +43,7 @@ class results {
   void decimal(std::ostream &out) const;
   void ops(std::ostream &out) const;
   void math(std::ostream &out) const;
+  void dot(std::ostream &out) const;
   void octave_loop(std::ostream &out) const;
   void tracing(std::ostream &out) const;
   void goals(std::ostream &out) const;

@@ -23,6 +23,7 @@ void results::write_table(std::ostream &out) const {
   decimal(out);
   ops(out);
   math(out);
+  dot(out);
   octave_loop(out);
   tracing(out);
   goals(out);

@@ -32,9 +32,37 @@ word_number convert_row(const row_terms &t, word_operand *out) {
   return w;
 }
 
+// Every nonzero number made `most` words long, zero words on top, so that
+// the products' loops run the same counts throughout a call, which the
+// processor then predicts: with counts that vary at random, mispredicted
+// branches cost more than the products. Number t of the result is number
+// t of x, or, with rows > 0, number (t % cols) * rows + t / cols: x as a
+// rows-by-cols matrix made row-major, whose rows a product reads.
+void pad_words(word_operand *x, std::size_t rows, std::size_t cols) {
+  const std::size_t n = x->numbers.size(), most = static_cast<std::size_t>(x->most);
+  big_vector<word_number> numbers(n);
+  big_vector<std::uint64_t> padded(n * most, 0);
+  std::size_t at = 0;
+  for (std::size_t t = 0; t < n; t++) {
+    word_number w = x->numbers[rows ? (t % cols) * rows + t / cols : t];
+    if (w.count != 0) {
+      for (std::size_t k = 0; k < static_cast<std::size_t>(w.count); k++)
+        padded[at + k] = x->words[w.offset + k];
+      w.offset = at;
+      w.count = x->most;
+      at += most;
+      if (w.low + w.count > x->top) x->top = w.low + w.count;
+    }
+    numbers[t] = w;
+  }
+  padded.resize(at);
+  x->words.swap(padded);
+  x->numbers.swap(numbers);
+}
+
 }  // namespace
 
-void convert_operand(const operand &x, word_operand *out) {
+void convert_operand(const operand &x, std::size_t rows, std::size_t cols, word_operand *out) {
   row_room room;
   make_room(x, &room);
   out->numbers.resize(x.rows);
@@ -52,4 +80,5 @@ void convert_operand(const operand &x, word_operand *out) {
     if (w.low + w.count > out->top) out->top = w.low + w.count;
     if (w.count > out->most) out->most = w.count;
   }
+  pad_words(out, rows, cols);
 }

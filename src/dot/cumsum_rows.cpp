@@ -40,7 +40,8 @@ void column(const cumsum_job &job, const work_slot &w, std::size_t j) {
     const std::size_t e = i + j * job.m;
     const word_number &x = job.a->numbers[e];
     so_far.add(x.kind);
-    if (x.count) accumulate(&sum, aw + x.offset, x.count, std::int64_t{x.low} - job.base, x.negative);
+    if (x.count)
+      accumulate(&sum, aw + x.offset, x.count, std::int64_t{x.low} - job.base, x.negative);
     if (so_far.any()) fill_row(so_far.value(), job.r, e);
     else round_accumulator(sum, w.scratch, job.r, e);
   }
@@ -60,7 +61,7 @@ conversion cumsum_rows(const operand &a, std::size_t m, std::size_t n, const res
   if (m == 0 || n == 0) return converted;
   return guarded([&] {
     word_operand x;
-    convert_operand(a, &x);
+    convert_operand(a, 0, 0, &x);
     cumsum_job job;
     job.a = &x;
     job.m = m;
@@ -69,8 +70,9 @@ conversion cumsum_rows(const operand &a, std::size_t m, std::size_t n, const res
     job.base = no_words(x) ? 0 : x.low;
     const std::size_t sum_words = no_words(x) ? 3 : accumulator_words(x.low, x.top);
     // Shares of at least about 2^16 words added and rounded.
-    const std::size_t work = m * (static_cast<std::size_t>(x.most) + rounding_words(r));
-    const std::size_t min_rows = work >= 65536 ? 1 : 65536 / (work + 1);
+    const double per_row = static_cast<double>(x.most) + static_cast<double>(rounding_words(r));
+    const double work = static_cast<double>(m) * per_row;
+    const std::size_t min_rows = work >= 65536 ? 1 : static_cast<std::size_t>(65536 / (work + 1));
     make_slots(n, min_rows, sum_words, 0, rounding_words(r), &job.slots);
     parallel_rows(n, min_rows, cumsum_share, &job);
     return job.failed ? out_of_memory : converted;

@@ -4,6 +4,8 @@
 #include <atomic>
 
 #include "dot/dot.h"
+#include "dot/lazy_sum.h"
+#include "dot/word_integer.h"
 #include "dot/word_number.h"
 #include "dot/work_slots.h"
 #include "ops/special_values.h"
@@ -17,6 +19,7 @@ struct product_job {
   dot_shape s;
   result_rows r;
   std::int32_t base;
+  std::size_t sum_words;
   // Whether row i of a (column j of b) holds a number that is not finite:
   // its entries are then not finite either (null where none is).
   const char *row_special, *column_special;
@@ -45,32 +48,68 @@ double special_entry(const product_job &job, std::size_t i, std::size_t j) {
   return inf_value(minus ? -1 : 1);
 }
 
+// Entry (i, j) on finite numbers. The numbers of an operand are all of
+// one length (convert_operand pads them): na and nb give those lengths
+// at compile time where they are short, so that the loops unroll, or 0
+// to read them from each number.
+template <int na, int nb>
 void finite_entry(const product_job &job, const work_slot &w, std::size_t i, std::size_t j) {
   const dot_shape &s = job.s;
   const word_number *xs = job.a->numbers.data() + i * s.a_i;
   const word_number *ys = job.b->numbers.data() + j * s.b_j;
   const word *aw = job.a->words.data(), *bw = job.b->words.data();
-  accumulator sum = empty_accumulator(w.sum, job.base);
+  lazy_sum lazy = empty_lazy_sum(w.sum, job.sum_words, job.base);
   for (std::size_t k = 0; k < s.depth; k++) {
     const word_number &x = xs[k * s.a_k], &y = ys[k * s.b_k];
     if (x.count == 0 || y.count == 0) continue;
-    multiply_runs(aw + x.offset, x.count, bw + y.offset, y.count, w.run);
-    accumulate(&sum, w.run, x.count + y.count, std::int64_t{x.low} + y.low - job.base,
-               x.negative != y.negative);
+    const int lx = na ? na : x.count, ly = nb ? nb : y.count;
+    if (na && nb) multiply_short<na ? na : 1, nb ? nb : 1>(aw + x.offset, bw + y.offset, w.run);
+    else if (lx < long_product_words || ly < long_product_words)
+      multiply_runs(aw + x.offset, lx, bw + y.offset, ly, w.run);
+    else multiply_long(aw + x.offset, lx, bw + y.offset, ly, w.run);
+    lazy_add(&lazy, w.run, lx + ly, std::int64_t{x.low} + y.low - job.base,
+             x.negative != y.negative);
   }
+  accumulator sum = resolve(&lazy);
   round_accumulator(sum, w.scratch, job.r, i + j * s.m);
   clear(&sum);
 }
 
+typedef void (*entry_fn)(const product_job &, const work_slot &, std::size_t, std::size_t);
+
+// The entry function for numbers of na and nb words.
+template <int na>
+entry_fn entry_for_short(int nb) {
+  switch (nb) {
+    case 1: return finite_entry<na, 1>;
+    case 2: return finite_entry<na, 2>;
+    case 3: return finite_entry<na, 3>;
+    case 4: return finite_entry<na, 4>;
+    case 5: return finite_entry<na, 5>;
+    default: return finite_entry<0, 0>;
+  }
+}
+entry_fn entry_for(int na, int nb) {
+  switch (na) {
+    case 1: return entry_for_short<1>(nb);
+    case 2: return entry_for_short<2>(nb);
+    case 3: return entry_for_short<3>(nb);
+    case 4: return entry_for_short<4>(nb);
+    case 5: return entry_for_short<5>(nb);
+    default: return finite_entry<0, 0>;
+  }
+}
+
 void product_share(void *ctx, std::size_t first, std::size_t last) {
   product_job &job = *static_cast<product_job *>(ctx);
+  const entry_fn entry = entry_for(job.a->most, job.b->most);
   with_slot(&job.slots, &job.failed, [&](const work_slot &w) {
     for (std::size_t e = first; e < last; e++) {
       const std::size_t i = e % job.s.m, j = e / job.s.m;
       if ((job.row_special && job.row_special[i]) || (job.column_special && job.column_special[j]))
         fill_row(special_entry(job, i, j), job.r, e);
       else
-        finite_entry(job, w, i, j);
+        entry(job, w, i, j);
     }
   });
 }
@@ -93,17 +132,23 @@ conversion dot_rows(const operand &a, const operand &b, const dot_shape &s, cons
   const std::size_t entries = s.m * s.n;
   if (entries == 0) return converted;
   return guarded([&] {
+    // A's rows of the product made contiguous where they are strided.
+    const bool transpose = s.a_i == 1 && s.a_k == s.m && s.m > 1 && s.depth > 1;
     word_operand x, y;
-    convert_operand(a, &x);
-    convert_operand(b, &y);
+    convert_operand(a, transpose ? s.m : 0, s.depth, &x);
+    convert_operand(b, 0, 0, &y);
     product_job job;
     job.a = &x;
     job.b = &y;
     job.s = s;
+    if (transpose) {
+      job.s.a_i = s.depth;
+      job.s.a_k = 1;
+    }
     job.r = r;
     job.failed = false;
     big_vector<char> row_flags, column_flags;
-    job.row_special = mark_special(x, s.m, s.a_i, s.depth, s.a_k, &row_flags);
+    job.row_special = mark_special(x, s.m, job.s.a_i, s.depth, job.s.a_k, &row_flags);
     job.column_special = mark_special(y, s.n, s.b_j, s.depth, s.b_k, &column_flags);
     job.base = 0;
     std::size_t sum_words = 3;
@@ -113,9 +158,11 @@ conversion dot_rows(const operand &a, const operand &b, const dot_shape &s, cons
     }
     // Shares of at least about 2^16 word products, so that small products
     // stay on one thread.
-    const std::size_t work = s.depth * static_cast<std::size_t>(x.most + 1) * (y.most + 1);
-    const std::size_t min_rows = work >= 65536 ? 1 : 65536 / (work + 1);
-    make_slots(entries, min_rows, sum_words, static_cast<std::size_t>(x.most + y.most) + 1,
+    const double work = static_cast<double>(s.depth) * (x.most + 1) * (y.most + 1);
+    const std::size_t min_rows = work >= 65536 ? 1 : static_cast<std::size_t>(65536 / (work + 1));
+    job.sum_words = sum_words;
+    make_slots(entries, min_rows, lazy_sum_words(sum_words),
+               static_cast<std::size_t>(x.most + y.most) + 1,
                rounding_words(r), &job.slots);
     parallel_rows(entries, min_rows, product_share, &job);
     return job.failed ? out_of_memory : converted;

@@ -1,6 +1,7 @@
 // The nearest form of the accumulator's value, read in place: the words of
 // its magnitude near the top, with every word below them as one sticky bit.
 #include "dot/accumulator.h"
+#include "dot/word_integer.h"
 #include "ops/special_values.h"
 
 namespace {
@@ -19,20 +20,6 @@ struct magnitude {
     return k == lz ? 0 - s.w[k] : ~s.w[k];
   }
 };
-
-// x = the n words, lowest first.
-template <typename integer>
-void set_words(integer *x, const word *w, std::size_t n) {
-  typedef boost::multiprecision::limb_type limb;
-  const std::size_t per = sizeof(word) / sizeof(limb);
-  const unsigned limbs = static_cast<unsigned>(n * per);
-  x->backend().resize(limbs, limbs);
-  limb *l = x->backend().limbs();
-  for (std::size_t k = 0; k < n; k++)
-    for (std::size_t j = 0; j < per; j++)
-      l[k * per + j] = static_cast<limb>(w[k] >> (64 / per * j));
-  x->backend().normalize();
-}
 
 template <typename integer>
 void round_words(const word *w, std::size_t n, std::int64_t z, bool sticky, bool negative,
@@ -65,7 +52,9 @@ void round_accumulator(const accumulator &s, word *scratch, const result_rows &r
   const std::int64_t run_bits = 64 * static_cast<std::int64_t>(n);
   const std::int64_t bits = run_bits > ln + 2 ? run_bits : ln + 2;
   const bool negative = m.negative;
-  if (bits <= narrow_bits) return round_words<fixed_int<narrow_bits>>(scratch, n, z, sticky, negative, r, i);
-  if (bits <= wide_bits) return round_words<fixed_int<wide_bits>>(scratch, n, z, sticky, negative, r, i);
+  if (bits <= narrow_bits)
+    return round_words<fixed_int<narrow_bits>>(scratch, n, z, sticky, negative, r, i);
+  if (bits <= wide_bits)
+    return round_words<fixed_int<wide_bits>>(scratch, n, z, sticky, negative, r, i);
   round_words<big_int>(scratch, n, z, sticky, negative, r, i);
 }

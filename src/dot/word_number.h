@@ -29,8 +29,9 @@ struct word_operand {
   bool any_nonfinite;
 };
 
-// x's rows into *out, each read once.
-void convert_operand(const operand &x, word_operand *out);
+// x's rows into *out, each read once; with rows > 0, x's rows hold a
+// rows-by-cols matrix column-major, which *out holds row-major.
+void convert_operand(const operand &x, std::size_t rows, std::size_t cols, word_operand *out);
 
 // Whether the operand holds no finite nonzero number (low and top unset).
 static inline bool no_words(const word_operand &x) { return x.top < x.low; }

@@ -27,23 +27,58 @@ static inline void multiply_words(word a, word b, word *hi, word *lo) {
 #endif
 }
 
-// p (na + nb words) = a (na words) * b (nb words), schoolbook.
+// p (na + nb words) = a (na words) * b (nb words), na and nb at least 1,
+// a column of p at a time: the column's products add into three words in
+// registers, with no carry chain through memory.
 static inline void multiply_runs(const word *a, int na, const word *b, int nb, word *p) {
-  for (int t = 0; t < nb; t++) p[t] = 0;
-  for (int i = 0; i < na; i++) {
-    word carry = 0;
-    for (int j = 0; j < nb; j++) {
+  word c0 = 0, c1 = 0, c2 = 0;
+  for (int t = 0; t < na + nb - 1; t++) {
+    const int first = t < nb ? 0 : t - nb + 1, last = t < na ? t : na - 1;
+    for (int i = first; i <= last; i++) {
       word hi, lo;
-      multiply_words(a[i], b[j], &hi, &lo);
-      lo += carry;
-      hi += lo < carry;
-      lo += p[i + j];
-      hi += lo < p[i + j];  // hi stays below 2^64 - 1 before either carry
-      p[i + j] = lo;
-      carry = hi;
+      multiply_words(a[i], b[t - i], &hi, &lo);
+      c0 += lo;
+      hi += c0 < lo;  // hi stays below 2^64 - 1 before the carry
+      c1 += hi;
+      c2 += c1 < hi;
     }
-    p[i + nb] = carry;
+    p[t] = c0;
+    c0 = c1;
+    c1 = c2;
+    c2 = 0;
   }
+  p[na + nb - 1] = c0;
+}
+
+#if defined(__GNUC__)
+#define QV_UNROLL _Pragma("GCC unroll 8")
+#else
+#define QV_UNROLL
+#endif
+
+// The same for na and nb known at compile time (1 to 5): one column's
+// product into c0, c1, c2, every loop unrolled.
+template <int na, int nb>
+static inline void multiply_short(const word *a, const word *b, word *p) {
+  word c0 = 0, c1 = 0, c2 = 0;
+  QV_UNROLL
+  for (int t = 0; t < na + nb - 1; t++) {
+    QV_UNROLL
+    for (int i = 0; i < na; i++) {
+      if (t - i < 0 || t - i >= nb) continue;
+      word hi, lo;
+      multiply_words(a[i], b[t - i], &hi, &lo);
+      c0 += lo;
+      hi += c0 < lo;
+      c1 += hi;
+      c2 += c1 < hi;
+    }
+    p[t] = c0;
+    c0 = c1;
+    c1 = c2;
+    c2 = 0;
+  }
+  p[na + nb - 1] = c0;
 }
 
 #endif

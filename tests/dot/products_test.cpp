@@ -127,10 +127,11 @@ TEST(DotProducts, ExponentsFarApartAndSubnormalSegments) {
   expect_product(c);
 }
 
-// Numbers of a few thousand bits, and results as long.
+// Numbers of a few thousand bits, and results as long; past 96 words
+// the products split their operands (multiply_long).
 TEST(DotProducts, LongNumbers) {
   random_source g(3105);
-  for (const setting &s : {setting{53, 60}, setting{22, 150}, setting{7, 300}}) {
+  for (const setting &s : {setting{53, 60}, setting{22, 150}, setting{7, 300}, setting{53, 240}}) {
     product_case c{{}, {}, s.mant_length, s.elem_count};
     c.m = 2;
     c.k = 5;

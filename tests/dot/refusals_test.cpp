@@ -84,6 +84,11 @@ TEST_F(DotMemory, EveryCapGivesTheAnswerOrTheMessage) {
   p.a = draw_rows(12, [&] { return random_canonical(g, 53, 30, -500, 500); });
   p.b = draw_rows(8, [&] { return random_canonical(g, 53, 30, -500, 500); });
   sweep<quorv_outcome>("a matrix product", [&] { return call_dot(p); });
+  // Products long enough to split their operands on the big integers' heap.
+  product_case q{draw_rows(2, [&] { return random_canonical(g, 53, 130, -50, 50); }),
+                 draw_rows(2, [&] { return random_canonical(g, 53, 130, -50, 50); }), 53, 20};
+  q.dims = false;
+  sweep<quorv_outcome>("a dot product of long numbers", [&] { return call_dot(q); });
   cumsum_case c{draw_rows(12, [&] { return random_canonical(g, 53, 30, -900, 900); }), 53, 40, 4, 3};
   sweep<quorv_outcome>("cumulative sums", [&] { return call_dot(c); });
 }

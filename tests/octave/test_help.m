@@ -1,6 +1,6 @@
 % help of each function (quorvsum, quorv2str, str2quorv, the arithmetic
-% functions and quorvmath) reaches the text of the .m file beside its .mex
-% file, while the calls themselves still go to the .mex files; help
+% functions, quorvmath and quorvdot) reaches the text of the .m file beside
+% its .mex file, while the calls themselves still go to the .mex files; help
 % quorvarith reaches the page of the rules the arithmetic functions share.
 1;
 
@@ -91,6 +91,13 @@ expected = {
     "'NAME' is not a function of quorvmath; help quorvmath lists them"
     "elem_count must be a whole number from 1 to MOST (mant_length*elem_count at most BITS for F)"
     ["quorvmath " version ", MIT License."]
+  }
+  "quorvdot", {
+    "QUORVDOT  Exact dot products, matrix products and cumulative sums of Quorvin numbers."
+    "R = quorvdot(A, mant_length, elem_count, 'cumsum', [m n])"
+    "Unlike quorvadd, a one-row A or B does not stand for every row here."
+    "quorvdot: A has ROWS rows, not m*k = WANT"
+    ["quorvdot " version ", MIT License."]
   }
   "quorvarith", {
     "QUORVARITH  What the arithmetic functions share: rows, settings, rounding."

@@ -88,7 +88,7 @@ void product_call(int nrhs, mxArray *plhs[], const mxArray *prhs[], bool columns
     if (!result_row_count(a, b, &depth)) return;
     s = dot_shape{1, depth, 1, 0, a.rows == 1 ? 0u : 1u, b.rows == 1 ? 0u : 1u, 0};
   } else {
-    std::uint64_t d[3];
+    std::uint64_t d[3] = {};
     if (!read_dims(prhs[4], 3, "[m k n]", d) || !check_rows(a, "A", "m*k", d[0] * d[1]) ||
         !check_rows(b, "B", "k*n", d[1] * d[2]) || !check_result_rows(d[0] * d[2]))
       return;
@@ -104,7 +104,7 @@ void product_call(int nrhs, mxArray *plhs[], const mxArray *prhs[], bool columns
 void cumsum_call(mxArray *plhs[], const mxArray *prhs[], bool columns) {
   int mant_length, elem_count;
   operand a;
-  std::uint64_t d[2];
+  std::uint64_t d[2] = {};
   if (!read_exact_call(prhs, columns, &a, &mant_length, &elem_count) ||
       !read_dims(prhs[4], 2, "[m n]", d) || !check_rows(a, "A", "m*n", d[0] * d[1]))
     return;
