@@ -8,7 +8,27 @@ function x = subsasgn(x, s, v)
   if ~isa(x, 'quorvin')  % x(i) = y where x is new or []
     x = like(v, x);
   end
-  [t, L, dims] = unpack(x.d);
+  d = x.d;
+  if numel(s.subs) == 1  % x(k) = y of one number, in a loop a hot path: inline
+    k = s.subs{1};
+    N = d(end - 1);
+    M = (numel(d) - 3 - d(end - 2)) / N;
+    if isa(k, 'double') && isscalar(k) && k >= 1 && k <= M && k == fix(k)
+      if isa(v, 'quorvin')
+        e = v.d;
+        if numel(e) == N + 5 && e(end) == d(end) && e(end - 1) == N && all(e(N + 1:N + 3) == [1; 1; 2])
+          d(k + M * (0:N - 1)) = e(1:N);
+          x.d = d;
+          return;
+        end
+      elseif isa(v, 'double') && isscalar(v) && isreal(v) && ~issparse(v)
+        d(k + M * (0:N - 1)) = quorvround(v, d(end), N);
+        x.d = d;
+        return;
+      end
+    end
+  end
+  [t, L, dims] = unpack(d);
   [M, N] = size(t);
   where = reshape(1:M, [dims, 1]);
   subs = s(1).subs;
