@@ -29,7 +29,7 @@
 %   Inputs
 %     OP   'plus' (A + B), 'minus' (A - B), 'times' (A .* B), 'rdivide'
 %          (A ./ B), 'ldivide' (A .\ B, that is B ./ A), or 'uminus' (-A,
-%          every segment negated, exact).
+%          every segment negated, exact; zero segments stay +0).
 %     CMP  'eq', 'ne', 'lt', 'le', 'gt' or 'ge' (A == B, A ~= B, A < B,
 %          A <= B, A > B, A >= B).
 %     A, B quorvins' storage, of the same mant_length and elem_count. With
@@ -102,6 +102,7 @@
 %! assert (rows (quorvpacked ("plus", a, s)), quorvadd (A, B(1, :), L, N));
 %! assert (quorvpacked ("plus", a, b)(end-4:end), [2; 3; 2; N; L]);
 %! assert (quorvpacked ("uminus", a), [-A(:); 2; 3; 2; N; L]);
+%! assert (1 ./ quorvpacked ("uminus", [0; 1; 1; 2; 1; 53])(1), Inf);  # no -0 chunk
 
 % Implicit expansion: a row against a column, N-D with 1s, empty sizes.
 %!test

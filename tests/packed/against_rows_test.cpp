@@ -127,7 +127,9 @@ TEST(PackedRows, ComparisonsAreQuorvcmpsSigns) {
   }
 }
 
-// -A negates every segment, NaNs and zeros included, and keeps the header.
+// -A negates every segment, NaNs included, and keeps the header; a zero
+// segment stays +0 (the normal form has no -0 chunk), so -A of a number
+// in normal form is in normal form.
 TEST(PackedRows, UminusNegatesEverySegment) {
   random_source g(3003);
   for (const auto &p : precisions) {
@@ -138,7 +140,10 @@ TEST(PackedRows, UminusNegatesEverySegment) {
     segs[1] = std::nan("");
     const packed_outcome r = call_packed(1, {char_row("uminus"), packed(segs, dims, L, N)});
     ASSERT_FALSE(r.failed) << r.error;
-    EXPECT_TRUE(same_bits(r.values, packed_column(negated(segs), dims, L, N)));
+    vec minus = negated(segs);
+    for (double &x : minus)
+      if (x == 0) x = 0.0;
+    EXPECT_TRUE(same_bits(r.values, packed_column(minus, dims, L, N)));
   }
 }
 

@@ -1,10 +1,11 @@
 % The packed kernel does the common case, a quorvin on each side, in one
-% call; binary_op takes the rest and gives the refusals.
-function r = ldivide(x, y)
+% call; binary_op takes the rest and gives the refusals. The result is
+% x's own variable, which saves a copy of the object on the hot path
+% (x is unchanged when the kernel refuses: the assignment never ran).
+function x = ldivide(x, y)
   try
-    r = x;
-    r.d = quorvpacked('ldivide', x.d, y.d);
+    x.d = quorvpacked('ldivide', x.d, y.d);
   catch
-    r = binary_op('ldivide', x, y);
+    x = binary_op('ldivide', x, y);
   end
 end

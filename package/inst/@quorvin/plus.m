@@ -1,10 +1,11 @@
 % The packed kernel does the common case, a quorvin on each side, in one
-% call; binary_op takes the rest and gives the refusals.
-function r = plus(x, y)
+% call; binary_op takes the rest and gives the refusals. The result is
+% x's own variable, which saves a copy of the object on the hot path
+% (x is unchanged when the kernel refuses: the assignment never ran).
+function x = plus(x, y)
   try
-    r = x;
-    r.d = quorvpacked('plus', x.d, y.d);
+    x.d = quorvpacked('plus', x.d, y.d);
   catch
-    r = binary_op('plus', x, y);
+    x = binary_op('plus', x, y);
   end
 end

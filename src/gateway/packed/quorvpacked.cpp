@@ -162,13 +162,14 @@ void comparison_call(const packed_op &f, const packed_operand &a, const packed_o
   if (c == out_of_memory) mexErrMsgTxt(out_of_memory_message);
 }
 
-// -A: each segment negated, which negates the value exactly.
+// -A: each segment's sign turned, which negates the value exactly; 0 - s
+// keeps zero chunks +0, as the normal form has them.
 void negation_call(const packed_operand &a, const mxArray *input, mxArray *plhs[]) {
   const std::size_t n = mxGetM(input), segments = a.numbers.rows * a.numbers.cols;
   if (!make_column(plhs, n)) return;
   double *d = mxGetPr(plhs[0]);
   const double *s = a.numbers.data;
-  for (std::size_t i = 0; i < segments; i++) d[i] = -s[i];
+  for (std::size_t i = 0; i < segments; i++) d[i] = 0.0 - s[i];
   std::memcpy(d + segments, s + segments, (n - segments) * sizeof(double));
 }
 
