@@ -67,13 +67,52 @@
 %     Inf/Inf are NaN; x/0 is Inf with x's sign; sqrt of a negative is
 %     NaN. A result beyond the double range is Inf or -Inf; below it the
 %     rounding step stops at 2^(L-1074-L*N), as in str2quorv.
-%     Matrices: x * y (each entry the exact dot product rounded once),
-%     x \ y, x / y, inv, det, x ^ k.
-%     Functions: each function of quorvmath by its name (exp, log, sin,
-%     atan2, floor, mod, ldexp, ...; help quorvmath lists them) and x .^ y,
-%     correctly rounded; reductions sum, prod, cumsum, cumprod, mean, dot,
-%     norm, diff (an exact sum rounded once); min, max, sort, unique, any,
-%     all, find, nnz.
+%
+%   Matrices (2-D)
+%     x * y           each entry the exact dot product of its row and
+%                     column, rounded once (quorvdot); a scalar on either
+%                     side multiplies elementwise
+%     A \ b, b / A    LU with partial pivoting in the format, then
+%                     iterative refinement on residuals computed exactly,
+%                     until the correction no longer changes x; a tall A
+%                     (a wide one for /) by least squares; a singular A
+%                     warns and gives Inf or NaN, as for doubles
+%     inv(A)          the solve with the identity, refined by Newton steps
+%                     on exact residuals
+%     det(A)          the product of U's diagonal, rounded once, with the
+%                     sign of the row swaps (U's entries are rounded, so det
+%                     is not always the correctly rounded determinant)
+%     A ^ k           for square A and whole k: repeated squaring, inv(A)
+%                     for k < 0, the identity for 0
+%
+%   Functions, each element's result correctly rounded (help quorvmath)
+%     exp expm1 exp2 exp10 log log1p log2 log10 sin cos tan asin acos
+%     atan sinh cosh tanh asinh acosh atanh cbrt floor ceil round fix,
+%     pow2(x) = 2.^x; of two operands, with implicit expansion and a
+%     double on either side: x .^ y (also pow(x, y); NaN, not complex, for
+%     x < 0 and y not whole), atan2(y, x), hypot, mod, rem; of a quorvin
+%     and whole doubles: nthroot(x, n), pown(x, k), pow2(f, e) and
+%     ldexp(f, e) = f.*2.^e; [f, e] = log2(x) or frexp(x): 0.5 <= |f| < 1,
+%     e a double array. log of x < 0, asin of |x| > 1 are NaN, not complex.
+%
+%   Reductions, along dim (the first that is not 1 by default; 'all' for
+%   sum, prod, mean, min, max)
+%     sum, cumsum     each sum exact, rounded once
+%     mean            the exact sum divided by the count: rounded once
+%     prod            a tree of correctly rounded products, (x1*x2)*(x3*x4)..
+%     cumprod         each the correctly rounded product of the one before
+%     diff(x, k, dim) each k-th difference rounded once
+%     dot(x, y, dim)  the exact sum of the exact products, rounded once
+%     norm(v, p)      2 or 'fro': the square root of the sum of squares,
+%                     rounded once; 1, Inf, -Inf; another p > 0: powers and
+%                     sum to twice the precision, the root rounded once; a
+%                     matrix takes 1, Inf, 'fro' (its 2-norm is refused)
+%
+%   Order, as for doubles (stable; NaN last going up, first going down)
+%     [m, i] = min(x, [], dim), max; min(x, y), max(x, y) with implicit
+%     expansion; NaN only where all are, unless 'includenan' comes last;
+%     [s, i] = sort(x, dim, 'descend'); [u, i, j] = unique(x, 'stable');
+%     any, all, find ([r, c, v] = find(x), v quorvins), nnz.
 %
 %   Comparison, exact
 %     x == y, x ~= y, x < y, x <= y, x > y, x >= y (logical arrays, with
