@@ -27,6 +27,16 @@ static inline void multiply_words(word a, word b, word *hi, word *lo) {
 #endif
 }
 
+// (c2, c1, c0) += x * y: a column's three words in registers.
+static inline void add_product(word x, word y, word *c0, word *c1, word *c2) {
+  word hi, lo;
+  multiply_words(x, y, &hi, &lo);
+  *c0 += lo;
+  hi += *c0 < lo;  // hi stays below 2^64 - 1 before the carry
+  *c1 += hi;
+  *c2 += *c1 < hi;
+}
+
 // p (na + nb words) = a (na words) * b (nb words), na and nb at least 1,
 // a column of p at a time: the column's products add into three words in
 // registers, with no carry chain through memory.
@@ -35,12 +45,7 @@ static inline void multiply_runs(const word *a, int na, const word *b, int nb, w
   for (int t = 0; t < na + nb - 1; t++) {
     const int first = t < nb ? 0 : t - nb + 1, last = t < na ? t : na - 1;
     for (int i = first; i <= last; i++) {
-      word hi, lo;
-      multiply_words(a[i], b[t - i], &hi, &lo);
-      c0 += lo;
-      hi += c0 < lo;  // hi stays below 2^64 - 1 before the carry
-      c1 += hi;
-      c2 += c1 < hi;
+      add_product(a[i], b[t - i], &c0, &c1, &c2);
     }
     p[t] = c0;
     c0 = c1;
@@ -66,12 +71,7 @@ static inline void multiply_short(const word *a, const word *b, word *p) {
     QV_UNROLL
     for (int i = 0; i < na; i++) {
       if (t - i < 0 || t - i >= nb) continue;
-      word hi, lo;
-      multiply_words(a[i], b[t - i], &hi, &lo);
-      c0 += lo;
-      hi += c0 < lo;
-      c1 += hi;
-      c2 += c1 < hi;
+      add_product(a[i], b[t - i], &c0, &c1, &c2);
     }
     p[t] = c0;
     c0 = c1;

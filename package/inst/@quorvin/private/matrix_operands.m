@@ -1,4 +1,4 @@
-% The two sides of a matrix operation as plain rows (a double's elements
+% The two sides of a binary or matrix operation as plain rows (a double's elements
 % as one-segment numbers, their exact values), their sizes, their L and
 % N, and a quorvin to hold the result. Sizes are left to the caller.
 function [a, da, b, db, L, N, r] = matrix_operands(x, y)
