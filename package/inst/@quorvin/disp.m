@@ -1,14 +1,14 @@
+% The numbers as Octave shows a double array, each the shortest decimal
+% that reads back as it: a scalar alone, a matrix in aligned columns, the
+% pages of more dimensions under their names, an empty array as [](0x3).
 function disp(x)
-  [M, N] = size(x.segs);
-  if M == 1
-    fprintf('%s\n', char(shown(row_texts(x.segs, x.mant, shown_digits(x.mant, N)), ...
-                               shown_digits(x.mant, N))));
+  [S, L, dims] = unpack(x.d);
+  if any(dims == 0)
+    fprintf('[](%s)\n', dims_text(dims));
+  elseif size(S, 1) == 1
+    t = scalar_texts(shortest_texts(S, L));
+    fprintf('%s\n', t{1});
   else
-    fprintf('  %dx1 quorvin, mant_length %d, elem_count %d\n', M, x.mant, N);
-    if M > 0
-      lines = number_lines(x.segs, x.mant);
-      fprintf('\n');
-      fprintf('  %s\n', lines{:});
-    end
+    fprintf('%s', array_text(shortest_texts(S, L), dims));
   end
 end
