@@ -16,8 +16,8 @@
 
 namespace {
 
-// Arguments: N, and the form: 0 the exact value, 17 digits, or -1 the
-// full precision's digits.
+// Arguments: N, and the form: 0 the exact value, 17 digits, -1 the full
+// precision's digits, or -2 (quorv2str alone) the shortest that reads back.
 struct number {
   std::vector<double> q;
   mpfr_t x;
@@ -63,7 +63,9 @@ std::vector<const mxArray *> quorv2str_inputs(const number &v, std::int64_t form
                                               std::vector<mxArray *> *owned) {
   owned->push_back(host::make_row(v.q));
   owned->push_back(host::make_scalar(bench::mant_length));
-  if (form != 0) {
+  if (form == -2) {
+    owned->push_back(host::make_string("shortest"));
+  } else if (form != 0) {
     const double d = form > 0 ? static_cast<double>(form)
                               : static_cast<double>(mpfr_get_str_ndigits(10, mpfr_get_prec(v.x)));
     owned->push_back(host::make_scalar(d));
@@ -83,7 +85,7 @@ void decimal_quorv2str(benchmark::State &state) {
   bench::time_calls(state, quorv2str_function, in);
   destroy(owned);
 }
-BENCHMARK(decimal_quorv2str)->ArgsProduct({{5, 1000}, {0, 17, -1}});
+BENCHMARK(decimal_quorv2str)->ArgsProduct({{5, 1000}, {0, 17, -1, -2}});
 
 void decimal_mpfr_get_str(benchmark::State &state) {
   const int n = static_cast<int>(state.range(0));

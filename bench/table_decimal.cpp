@@ -14,7 +14,8 @@ void results::decimal(std::ostream &out) const {
          "once, the output freed each time), against `mpfr_get_str` and `mpfr_set_str` at "
          "the same precision, N * 22 bits, on a normal-form number. Forms: the exact "
          "value (MPFR asked for as many digits), 17 significant digits, and the full "
-         "precision's digits (`mpfr_get_str_ndigits`); `str2quorv` and `mpfr_set_str` "
+         "precision's digits (`mpfr_get_str_ndigits`), and the shortest text that reads back "
+         "(against MPFR's full precision); `str2quorv` and `mpfr_set_str` "
          "read the text of that form. Net is ours less the `host::call` floor of the "
          "whole-call table: "
       << num(ns("host_call_floor")) << " ns. The issue's goal is 3× at most.\n\n"
@@ -26,15 +27,20 @@ void results::decimal(std::ostream &out) const {
   } kinds[] = {{"to text", "decimal_quorv2str", "decimal_mpfr_get_str"},
                {"from text", "decimal_str2quorv", "decimal_mpfr_set_str"}};
   const struct {
-    const char *arg, *label;
-  } forms[] = {{"0", "exact"}, {"17", "17 digits"}, {"-1", "full precision"}};
+    const char *arg, *label, *peer_arg;
+  } forms[] = {{"0", "exact", "0"},
+               {"17", "17 digits", "17"},
+               {"-1", "full precision", "-1"},
+               {"-2", "shortest", "-1"}};
   for (const auto &k : kinds) {
     for (int n : {5, 1000}) {
       for (const auto &f : forms) {
+        if (k.peer == kinds[1].peer && f.arg != f.peer_arg) continue;  // no text to read
         const std::string args = "/" + std::to_string(n) + "/" + f.arg;
-        const double ours = ns(k.ours + args), peer = ns(k.peer + args);
+        const std::string peer_args = "/" + std::to_string(n) + "/" + f.peer_arg;
+        const double ours = ns(k.ours + args), peer = ns(k.peer + peer_args);
         const double net = ours - ns("host_call_floor");
-        const double digits = counter(std::string("decimal_mpfr_get_str") + args, "digits");
+        const double digits = counter(std::string("decimal_mpfr_get_str") + peer_args, "digits");
         out << "| " << k.label << " | " << n << " | " << f.label << " | "
             << (std::isnan(digits) ? not_measured() : std::to_string(static_cast<long>(digits)))
             << " | " << num(ours) << " | " << num(net) << " | " << num(peer) << " | "

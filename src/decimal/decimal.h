@@ -40,6 +40,38 @@ conversion rounded_text_leading(const term *terms, std::size_t count, std::int64
 conversion leading_rounded_text(const double *q, std::size_t n, std::int64_t mant_length,
                                 int digits, char *text, bool *decided);
 
+// The shortest decimal that str2quorv(text, mant_length, elem_count)
+// reads back as the value of terms (count of them) in that format: the
+// value rounded to its nearest number of the format as str2quorv rounds,
+// then the fewest significant digits that round to that number, and of
+// those the nearest to it (ties to even), as %.*e writes them ("Inf" and
+// "-Inf" past the range, "0e+00" for zero). text has
+// shortest_text_room(mant_length * elem_count) bytes. too_long, with
+// *length, where the exact value is longer than max_text characters.
+std::size_t shortest_text_room(std::int64_t bits);
+conversion shortest_text(const term *terms, std::size_t count, int mant_length,
+                         std::int64_t elem_count, char *text, long long *length);
+// The value rounded to places decimals after the point, ties to even, as
+// C's %.*f writes it: [-]int[.frac], the sign kept where a negative value
+// rounds to zero. text has fixed_text_room bytes; too_long as above.
+std::size_t fixed_text_room(const term *terms, std::size_t count, int places);
+conversion fixed_text(const term *terms, std::size_t count, int places, char *text,
+                      long long *length);
+
+// |value of terms| = *a * 2^*low with *a odd, and its sign, or false for
+// zero; where the value has more than max_text fraction digits, -*low is
+// more than max_text and *a is not set.
+bool exact_value(const term *terms, std::size_t count, big_int *a, std::int64_t *low,
+                 bool *negative);
+// floor(n * 2^e) for n >= 0, and how the dropped part compares with one
+// half (-1, 0, +1; *exact when it is zero).
+void split_power_of_two(const big_int &n, std::int64_t e, big_int *q, int *half, bool *exact);
+// floor(n / den) and how the remainder compares with half of den.
+void split_quotient(const big_int &n, const big_int &den, big_int *q, int *half, bool *exact);
+// d digits and the decimal exponent as %.*e writes them, NUL-ended, into
+// text.
+void e_form(bool negative, const char *digits, std::size_t d, std::int64_t e10, char *text);
+
 // The decimal digits of x >= 0 ("0" for zero), without a NUL.
 void decimal_digits(const big_int &x, big_vector<char> *digits);
 

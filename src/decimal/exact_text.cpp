@@ -34,11 +34,12 @@ std::size_t significant_end(const term *terms, std::size_t count, std::int64_t *
   return end;
 }
 
-// The terms that matter, summed: |value| = *a * 2^*low with *a odd, or
-// false for zero. A lowest set bit too far down for the text is told by
-// *low alone, without the sum.
-bool value_of(const term *terms, std::size_t count, big_int *a, std::int64_t *low,
-              bool *negative) {
+}  // namespace
+
+// Only the terms that matter are summed: a lowest set bit too far down
+// for the text is told by *low alone, without the sum.
+bool exact_value(const term *terms, std::size_t count, big_int *a, std::int64_t *low,
+                 bool *negative) {
   std::int64_t lowest = 0, base;
   for (std::size_t i = 0; i < count; i++) lowest = std::min(lowest, terms[i].p);
   std::size_t end = count;
@@ -57,6 +58,8 @@ bool value_of(const term *terms, std::size_t count, big_int *a, std::int64_t *lo
   *low = base + static_cast<std::int64_t>(zeros);
   return true;
 }
+
+namespace {
 
 // f less its bits from 2^below up, which spell chunk: subtracted while f
 // is short, cleared bit by bit once a subtraction would copy a long f.
@@ -93,7 +96,7 @@ conversion write_text(const term *terms, std::size_t count, char *text, std::siz
   big_int a;
   std::int64_t low = 0;
   bool negative = false;
-  if (!value_of(terms, count, &a, &low, &negative)) {
+  if (!exact_value(terms, count, &a, &low, &negative)) {
     *length = 1;
     std::memcpy(text, "0", 2);
     return converted;

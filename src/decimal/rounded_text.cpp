@@ -13,6 +13,29 @@
 
 namespace mp = boost::multiprecision;
 
+void split_power_of_two(const big_int &n, std::int64_t e, big_int *q, int *half, bool *exact) {
+  if (e >= 0) {
+    *q = n << static_cast<std::uint64_t>(e);
+    *half = -1;
+    *exact = true;
+    return;
+  }
+  const std::uint64_t k = static_cast<std::uint64_t>(-e);
+  *q = n >> k;
+  const std::uint64_t low = n.is_zero() ? k : mp::lsb(n);
+  *exact = low >= k;
+  if (*exact || !mp::bit_test(n, static_cast<unsigned>(k - 1))) *half = -1;
+  else *half = low == k - 1 ? 0 : 1;
+}
+
+void split_quotient(const big_int &n, const big_int &den, big_int *q, int *half, bool *exact) {
+  big_int r;
+  divide(n, den, q, &r);
+  *exact = r.is_zero();
+  r <<= 1;
+  *half = r < den ? -1 : (r == den ? 0 : 1);
+}
+
 namespace {
 
 // A power of five or a bound on one (f * 2^shift), kept for the next
@@ -66,32 +89,6 @@ void five_bound(std::int64_t s, std::int64_t precision, big_int *f, std::int64_t
       *shift += excess;
     }
   }
-}
-
-// floor(n * 2^e) and how the dropped part compares with one half
-// (-1, 0, +1; *exact when it is zero).
-void split_power_of_two(const big_int &n, std::int64_t e, big_int *q, int *half, bool *exact) {
-  if (e >= 0) {
-    *q = n << static_cast<std::uint64_t>(e);
-    *half = -1;
-    *exact = true;
-    return;
-  }
-  const std::uint64_t k = static_cast<std::uint64_t>(-e);
-  *q = n >> k;
-  const std::uint64_t low = n.is_zero() ? k : mp::lsb(n);
-  *exact = low >= k;
-  if (*exact || !mp::bit_test(n, static_cast<unsigned>(k - 1))) *half = -1;
-  else *half = low == k - 1 ? 0 : 1;
-}
-
-// floor(n / den) and how the remainder compares with half of den.
-void split_quotient(const big_int &n, const big_int &den, big_int *q, int *half, bool *exact) {
-  big_int r;
-  divide(n, den, q, &r);
-  *exact = r.is_zero();
-  r <<= 1;
-  *half = r < den ? -1 : (r == den ? 0 : 1);
 }
 
 // 5^s (bound 0), or a lower (-1) or upper (+1) bound of it from
@@ -253,27 +250,6 @@ std::uint64_t short_ten(int k) {
   return p;
 }
 
-// d digits and the exponent as %.*e writes them, into text.
-void format(bool negative, const char *digits, std::size_t d, std::int64_t e10, char *text) {
-  char *out = text;
-  if (negative) *out++ = '-';
-  *out++ = digits[0];
-  if (d > 1) {
-    *out++ = '.';
-    std::memcpy(out, digits + 1, d - 1);
-    out += d - 1;
-  }
-  // "e%c%02lld" by hand: snprintf costs more than the rest of a short text.
-  *out++ = 'e';
-  *out++ = e10 < 0 ? '-' : '+';
-  const std::uint64_t magnitude =
-      e10 < 0 ? 0 - static_cast<std::uint64_t>(e10) : static_cast<std::uint64_t>(e10);
-  int count = 2;
-  for (std::uint64_t rest = magnitude / 100; rest; rest /= 10) count++;
-  write_chunk(magnitude, out, count);
-  out[count] = '\0';
-}
-
 // The digits of the value of terms (count of them), rounded, into text.
 // Where outer_top is given, terms not in the array add less than
 // 2^*outer_top in size: then false, with no text, when the array's terms
@@ -311,23 +287,43 @@ bool write_text(const term *terms, std::size_t count, int digits, const std::int
   if (!widen_window(terms, count, first_window, settle)) {
     if (outer_top) return false;  // the value is the outer terms'
     big_vector<char> zeros(static_cast<std::size_t>(digits), '0');
-    format(false, zeros.data(), zeros.size(), 0, text);
+    e_form(false, zeros.data(), zeros.size(), 0, text);
     return true;
   }
   if (open) return false;
   if (digits <= 19) {  // out.r has digits digits: one chunk, no vector
     char chunk_digits[19];
     write_chunk(out.r.convert_to<std::uint64_t>(), chunk_digits, digits);
-    format(negative, chunk_digits, static_cast<std::size_t>(digits), out.e10, text);
+    e_form(negative, chunk_digits, static_cast<std::size_t>(digits), out.e10, text);
     return true;
   }
   big_vector<char> d;
   decimal_digits(out.r, &d);
-  format(negative, d.data(), d.size(), out.e10, text);
+  e_form(negative, d.data(), d.size(), out.e10, text);
   return true;
 }
 
 }  // namespace
+
+void e_form(bool negative, const char *digits, std::size_t d, std::int64_t e10, char *text) {
+  char *out = text;
+  if (negative) *out++ = '-';
+  *out++ = digits[0];
+  if (d > 1) {
+    *out++ = '.';
+    std::memcpy(out, digits + 1, d - 1);
+    out += d - 1;
+  }
+  // "e%c%02lld" by hand: snprintf costs more than the rest of a short text.
+  *out++ = 'e';
+  *out++ = e10 < 0 ? '-' : '+';
+  const std::uint64_t magnitude =
+      e10 < 0 ? 0 - static_cast<std::uint64_t>(e10) : static_cast<std::uint64_t>(e10);
+  int count = 2;
+  for (std::uint64_t rest = magnitude / 100; rest; rest /= 10) count++;
+  write_chunk(magnitude, out, count);
+  out[count] = '\0';
+}
 
 std::int64_t rounding_window(int digits) {
   // The digits' bits and 64 more: the digits are open only where the

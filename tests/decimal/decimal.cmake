@@ -12,4 +12,5 @@ quorvsum_mpfr_suite(decimal
   ${CMAKE_CURRENT_LIST_DIR}/sum_value_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/memory_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/divide_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/shortest_test.cpp
 )

@@ -1,4 +1,6 @@
+% The exact decimal values (quorv2str), one number a row of a char matrix,
+% in storage order.
 function s = char(x)
-  [segs, L] = unpack(x.d);
-  s = char(row_texts(segs, L));
+  [S, L] = unpack(x.d);
+  s = char(row_texts(S, L));
 end

@@ -1,15 +1,14 @@
+% The numbers as Octave shows a double array, each the shortest decimal
+% that reads back as it: a scalar alone, a matrix in aligned columns, the
+% pages of more dimensions under their names, an empty array as [](0x3).
 function disp(x)
-  [segs, L, dims] = unpack(x.d);
-  [M, N] = size(segs);
-  if M == 1
-    fprintf('%s\n', char(shown(row_texts(segs, L, shown_digits(L, N)), shown_digits(L, N))));
+  [S, L, dims] = unpack(x.d);
+  if any(dims == 0)
+    fprintf('[](%s)\n', dims_text(dims));
+  elseif size(S, 1) == 1
+    t = scalar_texts(shortest_texts(S, L));
+    fprintf('%s\n', t{1});
   else
-    fprintf('  %s quorvin, mant_length %d, elem_count %d\n', ...
-            strjoin(arrayfun(@num2str, dims, 'UniformOutput', false), 'x'), L, N);
-    if M > 0
-      lines = number_lines(segs, L);
-      fprintf('\n');
-      fprintf('  %s\n', lines{:});
-    end
+    fprintf('%s', array_text(shortest_texts(S, L), dims));
   end
 end

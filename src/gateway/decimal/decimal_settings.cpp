@@ -1,4 +1,7 @@
+#include <cstdio>
+
 #include "gateway/decimal/decimal_settings.h"
+#include "gateway/shared/limits.h"
 #include "gateway/shared/settings.h"
 
 bool read_numbers(const mxArray *input, const char *message, numbers *out) {
@@ -15,4 +18,12 @@ bool read_numbers(const mxArray *input, const char *message, numbers *out) {
   if (columns == 0) return refuse(message);
   *out = numbers{view.data, rows, columns, true};
   return true;
+}
+
+const char *elem_count_note() {
+  static char note[48];
+  static const int written = std::snprintf(note, sizeof note, " (mant_length*elem_count at most %d)",
+                                           static_cast<int>(max_number_bits));
+  (void)written;
+  return note;
 }

@@ -18,4 +18,9 @@ struct numbers {
 };
 bool read_numbers(const mxArray *input, const char *message, numbers *out);
 
+// The note of a refused elem_count, " (mant_length*elem_count at most
+// MOST)". It holds only a limit, so it is written once a process rather
+// than each call.
+const char *elem_count_note();
+
 #endif

@@ -136,16 +136,6 @@ static void convert_texts(mxArray *plhs[], const mxArray *cells, int mant_length
   plhs[0] = out;
 }
 
-// The note of a refused elem_count. It holds only a limit, so it is
-// written once a process rather than each call.
-static const char *elem_count_note() {
-  static char note[48];
-  static const int written = snprintf(note, sizeof note, " (mant_length*elem_count at most %d)",
-                                      static_cast<int>(max_number_bits));
-  (void)written;
-  return note;
-}
-
 void str2quorv_function(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
   if (nlhs > 1 || nrhs != 3) return mexErrMsgTxt(usage);
   int mant_length, elem_count;
