@@ -167,14 +167,14 @@
 %   quorvin rows needs brackets of its own: [x; [1 2]], not [x; 1 2].
 %
 %   Examples
-%     x = sqrt(quorvin(2))             % 1.4142135623730950488016887242096986
-%     h = sum(quorvin(1) ./ (1:1e5))   % 12.090146129863427947363219363504220
+%     x = sqrt(quorvin(2))             % 1.414213562373095048801688724209699
+%     h = sum(quorvin(1) ./ (1:1e5))   % 12.09014612986342794736321936350422
 %     sum(1 ./ (1:1e5))                % in doubles: 12.090146129863335
 %     A = quorvin([4 1; 2 3]) ./ 3;    % a 2-by-2 quorvin
 %     A(2, :) = [];  A(:, end + 1) = quorvin.pi;
 %     a = quorvin('1.515625', 'mant_length', 4, 'elem_count', 2);
 %     r = quorvsum(segments(a), [0.75 0], 4, 2, 1);  % traced
-%     y = quorvin.from_segments(r, 4, 'elem_count', 2)  % y = 2.266
+%     y = quorvin.from_segments(r, 4, 'elem_count', 2)  % y = 2.27
 %
 %   See also quorvadd, quorvround, quorvmath, str2quorv, quorv2str, quorvsum.
 %
