@@ -205,7 +205,7 @@ end
 % its full colour where any bit of the run is 1.
 function show_image(ax, s, x0, x1)
   count = numel(s.values);
-  pixels = min(x1 - x0, 2000);
+  pixels = min(x1 - x0, 500);
   run = (x1 - x0) / pixels;
   img = ones(count, pixels, 3);
   for i = 1:count
@@ -220,3 +220,107 @@ function show_image(ax, s, x0, x1)
   image('Parent', ax, 'XData', x0 + run * ([1 pixels] - 0.5), 'YData', [0 count - 1], ...
         'CData', img, 'Tag', 'quorvshow_image');
 end
+
+% Each row of a panel read back: [segment, start, width, colour], and the
+% bit columns its 1 bits fill.
+%!function [rows, bits] = read_panel (ax)
+%!  r = findobj (ax, "Tag", "quorvshow_row");
+%!  rows = zeros (numel (r), 6);
+%!  bits = cell (1, numel (r));
+%!  for q = r'
+%!    x = get (q, "XData");
+%!    i = get (q, "UserData");
+%!    rows(i, :) = [i, x(1), x(2) - x(1), get(q, "EdgeColor")];
+%!  endfor
+%!  for q = findobj (ax, "Tag", "quorvshow_bits")'
+%!    x = get (q, "XData");
+%!    bits{get(q, "UserData")} = x(1, :);
+%!  endfor
+%!endfunction
+%!function ax = panels (h)
+%!  ax = findobj (h, "Tag", "quorvshow_panel");
+%!  [~, k] = sort (arrayfun (@(a) -get (a, "Position")(2), ax));
+%!  ax = ax(k);
+%!endfunction
+%!function t = texts (ax, tag)
+%!  o = findobj (ax, "Tag", tag);
+%!  [~, k] = sort (arrayfun (@(q) get (q, "Position")(2), o));
+%!  t = arrayfun (@(q) get (q, "String"), o(k), "UniformOutput", false)';
+%!endfunction
+
+% The Quick start's sum, [1.5 0.25] + [0.75 0] at L = 4, N = 2: its rows
+% as the trace prints them ("11", "    0010"; raw sum and result 2.25,
+% 0.25 and zeros, the raw sum's rows 8 wide every 4 columns).
+%!test
+%! h = figure ("visible", "off");
+%! unwind_protect
+%!   assert (quorvshow ([1.5 0.25], [0.75 0], 4, 2), h);
+%!   ax = panels (h);
+%!   assert (arrayfun (@(a) get (get (a, "Title"), "String"), ax, "UniformOutput", false), ...
+%!           {"operand 1"; "operand 2"; "raw sum"; "result"});
+%!   assert (cell2mat (get (ax, "XLim")), repmat ([0 16], 4, 1));
+%!   blue = [0 0.3 0.8]; grey = [0.5 0.5 0.5];
+%!   want = {[1 0 4 blue; 2 4 4 blue], {[0 1], 6}, {"1.5", "0.25"}, "e = 1"
+%!           [1 0 4 blue; 2 4 4 grey], {[0 1], []}, {"0.75", "0"}, "e = 0"
+%!           [1 0 8 blue; 2 4 8 blue; 3 8 8 grey], {[0 3], 7, []}, {"2.25", "0.25", "0"}, "e = 2"
+%!           [1 0 4 blue; 2 4 4 blue; 3 8 4 grey; 4 12 4 grey], {[0 3], 7, [], []}, ...
+%!           {"2.25", "0.25", "0", "0"}, "e = 2"};
+%!   for k = 1:4
+%!     [rows, bits] = read_panel (ax(k));
+%!     assert (rows, want{k, 1});
+%!     assert (bits(1:numel (want{k, 2})), want{k, 2});
+%!     assert (texts (ax(k), "quorvshow_value"), want{k, 3});
+%!     assert (texts (ax(k), "quorvshow_exponent"), {want{k, 4}});
+%!   endfor
+%! unwind_protect_cleanup
+%!   close (h);
+%! end_unwind_protect
+
+% One number: a panel a row; a negative segment red, zero grey; a segment
+% below its row's reach (d = 29 >= L) an empty row; a segment above the
+% leading one (d = -2) starts left of its place, as in the trace.
+%!test
+%! h = figure ("visible", "off");
+%! unwind_protect
+%!   quorvshow ([1 -0.25; 0 2^-30], "mant_length", 4);
+%!   ax = panels (h);
+%!   assert (arrayfun (@(a) get (get (a, "Title"), "String"), ax, "UniformOutput", false), ...
+%!           {"number 1"; "number 2"});
+%!   [rows, bits] = read_panel (ax(1));
+%!   assert (rows, [1 0 4 0 0.3 0.8; 2 4 4 0.8 0.1 0.1]);
+%!   assert (bits, {0, 6});
+%!   assert (texts (ax(1), "quorvshow_value"), {"1", "-0.25"});
+%!   [rows, bits] = read_panel (ax(2));
+%!   assert (rows, [1 0 4 0.5 0.5 0.5; 2 4 4 0 0.3 0.8]);
+%!   assert (bits, cell (1, 2));
+%!   assert (texts (ax(2), "quorvshow_exponent"), {"e = 0"});
+%!   quorvshow ([0.75 3], "mant_length", 4);
+%!   [rows, bits] = read_panel (panels (h));
+%!   assert (rows(:, 1:3), [1 0 4; 2 2 4]);
+%!   assert (bits, {[0 1], [2 3]});
+%!   quorvshow (quorvin ("1.515625", "mant_length", 4, "elem_count", 2));
+%!   [rows, bits] = read_panel (panels (h));
+%!   assert (rows(:, 1:3), [1 0 4; 2 4 4]);
+%!   assert (bits, {[0 1], 6});
+%! unwind_protect_cleanup
+%!   close (h);
+%! end_unwind_protect
+
+% Rows of more than 4096 bits: an image a panel, its 1 bits coloured.
+%!test
+%! h = figure ("visible", "off");
+%! unwind_protect
+%!   quorvshow ([1 -0.5], "mant_length", 5000);
+%!   ax = panels (h);
+%!   assert (isempty (findobj (ax, "Tag", "quorvshow_row")));
+%!   img = get (findobj (ax, "Tag", "quorvshow_image"), "CData");
+%!   assert (size (img), [2 500 3]);
+%!   assert (squeeze (img(:, 1, :)), [0 0.3 0.8; 1 1 1]);
+%!   assert (squeeze (img(2, 251, :))', [0.8 0.1 0.1]);
+%! unwind_protect_cleanup
+%!   close (h);
+%! end_unwind_protect
+
+%!error <x must be a quorvin> quorvshow ("1.5")
+%!error <mant_length must be> quorvshow ([1 0.5], "mant_length", 0)
+%!error <Usage> quorvshow (1, 2, 3, 4, 5)
