@@ -65,6 +65,8 @@ function h = quorvshow(varargin)
   ax = zeros(1, count);
   for k = 1:count
     ax(k) = subplot(count, 1, k);
+    % Room on the right for the segments' values.
+    set(ax(k), 'Position', get(ax(k), 'Position') .* [0 1 0 1] + [0.1 0 0.66 0]);
     show_panel(ax(k), stages{k}, names{k}, long, x0, x1);
   end
   if count > 1

@@ -1,8 +1,8 @@
 # Octave's view of the Octave build (build/cmake/octave.cmake): the calls of
 # tests/calls/cases.txt (quorvsum) and of tests/windows/<function>_calls.txt
 # (every other function) against the stand-in runner, one test per row, and
-# the shapes, error display, help and memory handling in Octave itself, and
-# the quorvin number type's own tests.
+# the shapes, error display, help and memory handling in Octave itself,
+# the quorvin number type's own tests, and quorvshow's figures.
 if(NOT TARGET quorvsum_octave)
   return()
 endif()
@@ -30,6 +30,11 @@ endforeach()
 add_test(NAME octave.quorvin COMMAND ${octave_cli} --eval "${octave_path} test_quorvin")
 set_tests_properties(octave.quorvin PROPERTIES FAIL_REGULAR_EXPRESSION "warning:")
 list(APPEND octave_test_names octave.quorvin)
+# quorvshow's figures, read back and printed headless (skipped without gnuplot).
+add_test(NAME octave.quorvshow COMMAND ${octave_cli} --eval "${octave_path} test_quorvshow")
+set_tests_properties(octave.quorvshow PROPERTIES FAIL_REGULAR_EXPRESSION "warning:"
+                     SKIP_RETURN_CODE 77)
+list(APPEND octave_test_names octave.quorvshow)
 # Need no plug-in: which variant build/matlab/build_quorvsum.m picks on each host,
 # and the mex calls it makes there with each compiler (cl's printed).
 foreach(script IN ITEMS build_variant build_commands)
