@@ -24,10 +24,12 @@
 %   'mant_length' is not given; a panel a row of a matrix).
 %
 %   Rows of more than 4096 bits (L above 2048 in a sum) are drawn as one
-%   image a panel, a pixel column for one or more bit columns, coloured
-%   where any of its bits is 1. A sum of L = 1000000, N = 5 (raw rows of
-%   2000000 bits) draws and prints to PNG in under a second; so does a
-%   sum of L = 2048, N = 5 drawn bit by bit (Octave 7, gnuplot).
+%   image a panel of at most 500 pixel columns, each a run of bit columns,
+%   coloured where any of its bits is 1. Measured from the call to a
+%   printed PNG (Octave 7, gnuplot): bit by bit, a sum of N = 15 segments
+%   takes 0.9 s (N = 5 0.4 s, also at L = 2048), the largest under a
+%   second, the time growing with the rows; as images, a sum of L =
+%   1073741823, the largest, and N = 15 takes 0.5 s.
 %
 %   Inputs
 %     a, b, mant_length, elem_count  as quorvsum takes them (defaults 22
