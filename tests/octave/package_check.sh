@@ -2,7 +2,7 @@
 # The Octave package as a user meets it, in a fresh Octave whose package
 # folders and lists are temporary ones, so that the user's own packages are
 # never touched: pkg install, pkg load, help of each function, of the
-# number type quorvin and of the page quorvarith, pkg test (the type's tests too),
+# number type quorvin, of the page quorvarith and of quorvshow, pkg test (the type's tests too),
 # every call of the case tables (quorvsum's, traces as UTF-8, and those of
 # every other function) against the runner, pkg uninstall, and nothing left
 # behind; then install, help, pkg test and uninstall once more where the
@@ -53,7 +53,7 @@ names=$(printf "'%s' " $functions)
 # missing: a run of no tests, or "No such file", fails.
 install_and_test() {
   step "pkg install$1" in_octave "pkg install -local '$tarball'"
-  step "pkg load, help$1" in_octave "pkg load quorvsum; assert(!isempty(strfind(evalc('help quorvsum'), 'QUORVSUM  Normalized sum'))); for fn = {$names}, assert(!isempty(strfind(evalc(['help ' fn{1}]), [upper(fn{1}) '  '])), 'help %s', fn{1}); end; assert(!isempty(strfind(evalc('help quorvin'), 'QUORVIN  Extended-precision numbers'))); assert(!isempty(strfind(evalc('help quorvarith'), 'QUORVARITH  What the arithmetic')))"
+  step "pkg load, help$1" in_octave "pkg load quorvsum; assert(!isempty(strfind(evalc('help quorvsum'), 'QUORVSUM  Normalized sum'))); for fn = {$names}, assert(!isempty(strfind(evalc(['help ' fn{1}]), [upper(fn{1}) '  '])), 'help %s', fn{1}); end; assert(!isempty(strfind(evalc('help quorvin'), 'QUORVIN  Extended-precision numbers'))); assert(!isempty(strfind(evalc('help quorvarith'), 'QUORVARITH  What the arithmetic'))); assert(!isempty(strfind(evalc('help quorvshow'), 'QUORVSHOW  The figure of a sum')))"
   step "pkg test$1" in_octave "pkg load quorvsum; out = evalc('pkg test quorvsum'); disp(out); assert(isempty(strfind(out, 'No such file'))); assert(!isempty(regexp(out, 'PASS +[1-9]'))); assert(!isempty(regexp(out, 'FAIL +0\n')))"
   grep -E "PASS|FAIL" "$home/log" | sed "s/^ */package:   /"
 }

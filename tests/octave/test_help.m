@@ -1,7 +1,8 @@
 % help of each function (quorvsum, quorv2str, str2quorv, the arithmetic
 % functions, quorvmath and quorvdot) reaches the text of the .m file beside
 % its .mex file, while the calls themselves still go to the .mex files; help
-% quorvarith reaches the page of the rules the arithmetic functions share.
+% quorvarith reaches the page of the rules the arithmetic functions share,
+% help quorvshow the text of the plain function that draws a sum.
 1;
 
 version = strtrim(fileread(fullfile(fileparts(mfilename("fullpath")), "..", "..", "VERSION")));
@@ -107,9 +108,16 @@ expected = {
     "A and B must have the same number of rows, or one of them a single row"
     ["quorvarith " version ", MIT License."]
   }
+  "quorvshow", {
+    "QUORVSHOW  The figure of a sum: each stage's segments as rows of bits."
+    "h = quorvshow(a, b, mant_length, elem_count)"
+    "Rows of more than 4096 bits (L above 2048 in a sum) are drawn as one"
+    ["quorvshow " version ", MIT License."]
+  }
 };
-% The pages of no function of their own: the .m file is the help text.
-help_only = {"quorvarith"};
+% The .m files that are no plug-in: the page of no function of its own, and
+% the plain function.
+help_only = {"quorvarith", "quorvshow"};
 
 failures = {};
 for k = 1:rows(expected)
