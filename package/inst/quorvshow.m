@@ -98,7 +98,8 @@ function [stages, names, L] = show_stages(args)
   [A, B, RAW, R] = quorvstages(args{:});
   L = 22;
   if numel(args) >= 3
-    L = args{3};
+    % As quorvsum reads a setting: its first element, truncated.
+    L = fix(double(args{3}(1)));
   end
   stages = {show_layout(A, L, L), show_layout(B, L, L), ...
             show_layout(RAW, L, 2 * L), show_layout(R, L, L)};
