@@ -281,6 +281,30 @@ end
 %!   close (h);
 %! end_unwind_protect
 
+% A negative operand, red, and a raw sum whose second segment has bits
+% beyond its row: 3.046875 + (-1 + 2^-13) = [2 0.751953125 0] raw, the
+% result's third segment (2^-5, d = 6) below its row's reach.
+%!test
+%! h = figure ("visible", "off");
+%! unwind_protect
+%!   quorvshow ([3 0.75], [-1 2^-9], 4, 2);
+%!   ax = panels (h);
+%!   blue = [0 0.3 0.8]; red = [0.8 0.1 0.1]; grey = [0.5 0.5 0.5];
+%!   want = {[1 0 4 red; 2 4 4 blue], {0, []}, {"-1", "0.001953125"}
+%!           [1 0 8 blue; 2 4 8 blue; 3 8 8 grey], {0, [6 7], []}, ...
+%!           {"2", "0.751953125", "0"}
+%!           [1 0 4 blue; 2 4 4 blue; 3 8 4 blue; 4 12 4 grey], {0, [6 7], [], []}, ...
+%!           {"2", "0.75", "0.03125", "0"}};
+%!   for k = 1:3
+%!     [rows, bits] = read_panel (ax(k + 1));
+%!     assert (rows, want{k, 1});
+%!     assert (bits(1:numel (want{k, 2})), want{k, 2});
+%!     assert (texts (ax(k + 1), "quorvshow_value"), want{k, 3});
+%!   endfor
+%! unwind_protect_cleanup
+%!   close (h);
+%! end_unwind_protect
+
 % One number: a panel a row; a negative segment red, zero grey; a segment
 % below its row's reach (d = 29 >= L) an empty row; a segment above the
 % leading one (d = -2) starts left of its place, as in the trace.
