@@ -41,7 +41,7 @@ const char help_text[] =
     "\n"
     "  --function F    the function to call, one of " QV_FUNCTION_LIST "\n"
     "                  (default quorvsum)\n"
-    "  --nargout K     outputs requested, 0 to 3 (default 1)\n"
+    "  --nargout K     outputs requested, 0 to 5 (default 1)\n"
     "  --variant V     the build to call, one of " QV_VARIANT_LIST "\n"
     "                  (default mexw32)\n"
     "  --plugin FILE   load FILE instead of the variant's plug-in; calls of\n"
@@ -111,8 +111,8 @@ struct options {
 };
 
 int nargout_of(const std::string &text) {
-  if (text.size() != 1 || text[0] < '0' || text[0] > '3')
-    throw usage_error("--nargout takes 0, 1, 2 or 3, not '" + text + "'");
+  if (text.size() != 1 || text[0] < '0' || text[0] > '5')
+    throw usage_error("--nargout takes 0 to 5, not '" + text + "'");
   return text[0] - '0';
 }
 

@@ -10,6 +10,10 @@
 // outputs (mexFunction hands it every call).
 void quorvsum_function(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]);
 
+// quorvstages' gateway: quorvsum's silent sum on the same checks, its
+// stages (the operands, the raw sum, the result) as the outputs.
+void quorvstages_function(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]);
+
 // The int a setting's first double gives: truncated toward zero, or the
 // most negative int for NaN and values beyond the int range.
 int setting_to_int(double value);

@@ -40,8 +40,8 @@ expect "Octave, three outputs" 1 "Two or one output argument required" \
   ./quorvsum --octave "[1.5 0.25]" "[0.75 0]" --nargout 3
 expect "Octave, a runner option" 2 "^quorvsum: --hex-out has no meaning inside Octave$" \
   ./quorvsum --octave --hex-out x "[1.5 0.25]" "[0.75 0]"
-expect "Octave, a bad output count" 2 "^quorvsum-run: --nargout takes 0, 1, 2 or 3" \
-  ./quorvsum --octave --nargout 4 "[1.5 0.25]" "[0.75 0]"
+expect "Octave, a bad output count" 2 "^quorvsum-run: --nargout takes 0 to 5" \
+  ./quorvsum --octave --nargout 6 "[1.5 0.25]" "[0.75 0]"
 expect "Octave, a bad literal" 2 "^quorvsum-run: bad literal" ./quorvsum --octave "[1 2" "[0.75 0]"
 expect "Octave, Windows-1250 bytes" 0 $'hozz\xe1adva' ./quorvsum --octave --encoding cp1250 "$a" "$b" 22 5 2
 if ! cmp -s <(./quorvsum "$a" "$b" 22 5 3 --nargout 2 2>&1) <(./quorvsum --octave "$a" "$b" 22 5 3 --nargout 2 2>&1); then

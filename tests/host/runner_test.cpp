@@ -287,7 +287,7 @@ const status_case status_cases[] = {
     {"operand not a Quorvin", {"'text'", b5}, 1, "Input[0] must be a Quorvin format number"},
     {"unknown option", {"--frobnicate", a5, b5}, 2, "usage: quorvsum-run"},
     {"bad literal", {"[1 2", b5}, 2, "usage: quorvsum-run"},
-    {"nargout out of range", {"--nargout", "4", a5, b5}, 2, "usage: quorvsum-run"},
+    {"nargout out of range", {"--nargout", "6", a5, b5}, 2, "usage: quorvsum-run"},
     {"nargout not a count", {"--nargout", "one", a5, b5}, 2, "usage: quorvsum-run"},
     {"option without its value", {a5, b5, "--hex-out"}, 2, "usage: quorvsum-run"},
     {"unknown variant: the variants listed", {"--variant", "mexw16", a5, b5}, 2,

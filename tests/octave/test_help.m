@@ -1,4 +1,4 @@
-% help of each function (quorvsum, quorv2str, str2quorv, the arithmetic
+% help of each function (quorvsum, quorvstages, quorv2str, str2quorv, the arithmetic
 % functions, quorvmath and quorvdot) reaches the text of the .m file beside
 % its .mex file, while the calls themselves still go to the .mex files; help
 % quorvarith reaches the page of the rules the arithmetic functions share,
@@ -18,6 +18,13 @@ expected = {
     "Input[1] must be a full double array of at least elem_count elements"
     "IEEE comparisons of NaN, like the 32-bit .mexw32 build."
     ["quorvsum " version ", MIT License."]
+  }
+  "quorvstages", {
+    "QUORVSTAGES  The stages of quorvsum's sum of two Quorvin numbers."
+    "[A, B, RAW, R] = quorvstages(a, b, mant_length, elem_count)"
+    "mant_length  L, bits per segment, 1 to 1073741823 (default 22)."
+    "Usage: [A, B, RAW, R] = quorvstages(a, b [, mant_length [, elem_count]])"
+    ["quorvstages " version ", MIT License."]
   }
   "quorv2str", {
     "QUORV2STR  The decimal value of a Quorvin number, exact or rounded."
