@@ -12,7 +12,7 @@ static const char stages_usage[] =
 
 // A 1-by-count row holding a copy of count doubles.
 static mxArray *row_copy(const double *values, int count) {
-  mxArray *r = mxCreateDoubleMatrix(1, static_cast<size_t>(count), mxREAL);
+  mxArray *r = mxCreateDoubleMatrix(1, count, mxREAL);
   if (count > 0) std::memcpy(mxGetPr(r), values, static_cast<size_t>(count) * sizeof(double));
   return r;
 }
@@ -29,7 +29,7 @@ static double *sum_storage_block(void *out, int len) {
 // A 1-by-(len + 1) matrix that takes over the block sum; the zeros it was
 // made with are released first, as nothing else would release them.
 static mxArray *result_of(double *sum, int len) {
-  mxArray *r = mxCreateDoubleMatrix(1, static_cast<size_t>(len) + 1, mxREAL);
+  mxArray *r = mxCreateDoubleMatrix(1, len + 1, mxREAL);
   mxFree(mxGetPr(r));
   mxSetPr(r, sum);
   return r;
