@@ -1,12 +1,12 @@
 % The numbers of S (one a row, read at L bits) as one printf conversion
-% writes them: spec has the conversion's flags, width, precision (-1
+% writes them: directive has the conversion's flags, width, precision (-1
 % where none is given) and letter. %s gives the shortest decimal that
 % reads back, %f, %e and %g the number's own digits correctly rounded,
 % %d, %i and %u its integer (the shortest decimal where it is not one),
 % and the other letters what they make of the nearest doubles.
-function t = number_format(S, L, spec)
-  p = spec.precision;
-  switch lower(spec.conversion)
+function t = number_format(S, L, directive)
+  p = directive.precision;
+  switch lower(directive.conversion)
     case 's'
       t = scalar_texts(shortest_texts(S, L));
       if p >= 0
@@ -18,7 +18,7 @@ function t = number_format(S, L, spec)
       t = texts_of(S, L, default(p, 6) + 1);
     case 'g'
       P = max(default(p, 6), 1);
-      t = g_texts(texts_of(S, L, P), P, any(spec.flags == '#'));
+      t = g_texts(texts_of(S, L, P), P, any(directive.flags == '#'));
     case {'d', 'i', 'u'}
       t = texts_of(S, L, 'fixed', 0);
       whole = ~cellfun('isempty', regexp(texts_of(S, L), '^-?\d+$|[IN]', 'once'));
@@ -27,15 +27,15 @@ function t = number_format(S, L, spec)
       end
     otherwise
       d = quorvround(S, L, 53, 1, 'column');
-      t = strsplit(builtin('sprintf', [spec.text, char(0)], d), char(0));
+      t = strsplit(builtin('sprintf', [directive.text, char(0)], d), char(0));
       t = t(1:end - 1)';
       return;
   end
-  if any(spec.conversion == 'EG')
+  if any(directive.conversion == 'EG')
     t = upper(t);
     t = strrep(strrep(t, 'INF', 'Inf'), 'NAN', 'NaN');
   end
-  t = padded(t, spec.flags, spec.width);
+  t = padded(t, directive.flags, directive.width);
 end
 
 function v = default(p, v)

@@ -95,14 +95,14 @@ function n = item_count(arg)
   end
 end
 
-% The texts of the items numbered at of argument arg under spec.
-function t = item_texts(arg, at, spec)
+% The texts of the items numbered at of argument arg under directive.
+function t = item_texts(arg, at, directive)
   if isstruct(arg)
-    t = number_format(arg.rows(at, :), arg.mant_length, spec);
+    t = number_format(arg.rows(at, :), arg.mant_length, directive);
   elseif ischar(arg)
-    t = {builtin('sprintf', spec.text, arg)};
+    t = {builtin('sprintf', directive.text, arg)};
   else
-    t = strsplit(builtin('sprintf', [spec.text, char(0)], arg(at)), char(0));
+    t = strsplit(builtin('sprintf', [directive.text, char(0)], arg(at)), char(0));
     t = t(1:end - 1)';
   end
 end
